@@ -1,0 +1,58 @@
+#include "clock/core/settingsstore.h"
+#include "clock/platform/fake/fakescreeninfo.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+hv::RecordLists sampleLists(int records)
+{
+    hv::RecordLists lists;
+    for (int i = 0; i < records; ++i) {
+        lists.standard.append(QStringLiteral("%1_1_0700_0000_Wake up, it is time_").arg(i, 4, 10, QLatin1Char('0')));
+        lists.launcher.append(QStringLiteral("/usr/bin/program%1_").arg(i));
+    }
+    return lists;
+}
+
+} // namespace
+
+// Start-up cost: the settings file and the five lists, with `records` lines in two of them.
+static void BM_LoadSettings(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const hv::FakeScreenInfo screens;
+    const hv::SettingsStore store(dir.path(), screens);
+    store.saveSettings(hv::Settings(), sampleLists(int(state.range(0))), QPoint(10, 10));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.loadSettings());
+}
+BENCHMARK(BM_LoadSettings)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Runs on every mouse release over the clock while settings are saved as they change.
+static void BM_SaveWindowPos(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const hv::FakeScreenInfo screens;
+    const hv::SettingsStore store(dir.path(), screens);
+    store.saveSettings(hv::Settings(), {}, QPoint(10, 10));
+    int x = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.saveWindowPos(QPoint(++x % 1000, 10)));
+}
+BENCHMARK(BM_SaveWindowPos)->Unit(benchmark::kMicrosecond);
+
+static void BM_SaveSettings(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const hv::FakeScreenInfo screens;
+    const hv::SettingsStore store(dir.path(), screens);
+    const hv::RecordLists lists = sampleLists(100);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.saveSettings(hv::Settings(), lists, QPoint(10, 10)));
+}
+BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,55 @@
+#include "clock/core/columnwidths.h"
+
+#include "common/inidocument.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace hv {
+
+namespace {
+
+constexpr QStringView section = u"ctrls";
+
+// Calls visit(key, width) for the 26 columns in file order; Widths may be const.
+template<typename Widths, typename Visit>
+void forEachColumn(Widths &widths, Visit &&visit)
+{
+    const auto each = [&](QStringView prefix, auto &list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            visit(prefix.toString() + QString::number(i), list[i]);
+    };
+    each(u"tmr_listW", widths.standard);
+    each(u"tmp_listW", widths.periodical);
+    each(u"tms_listW", widths.schedule);
+}
+
+QString widthsPath(const QString &dataDir)
+{
+    return QDir(dataDir).filePath(columnWidthsFileName.toString());
+}
+
+} // namespace
+
+ColumnWidths readColumnWidths(const QString &dataDir, int listColumn, const ColumnWidths &defaults)
+{
+    const QString path = widthsPath(dataDir);
+    if (listColumn != 1 || !QFile::exists(path))
+        return defaults;
+    const IniDocument ini = IniDocument::load(path);
+    ColumnWidths widths = defaults;
+    forEachColumn(widths, [&](const QString &key, int &width) { width = ini.readInt(section, key, width); });
+    return widths;
+}
+
+bool storeColumnWidths(const QString &dataDir, const ColumnWidths &widths, int listColumn, bool languageChanged)
+{
+    const QString path = widthsPath(dataDir);
+    if (listColumn != 1 || languageChanged)
+        return !QFile::exists(path) || QFile::remove(path);
+    IniDocument ini = IniDocument::load(path);
+    forEachColumn(widths, [&](const QString &key, int width) { ini.writeInt(section, key, width); });
+    return ini.save(path);
+}
+
+} // namespace hv

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "clock/platform/screeninfo.h"
+
+namespace hv {
+
+// Reads the layout from QGuiApplication; needs a QGuiApplication instance.
+class QtScreenInfo final : public ScreenInfo
+{
+public:
+    int monitorCount() const override;
+    QRect virtualDesktop() const override;
+    QSize screenSize() const override;
+    QRect workArea() const override;
+};
+
+} // namespace hv

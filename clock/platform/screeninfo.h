@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+namespace hv {
+
+// The monitor layout as the window placement rules see it.
+class ScreenInfo
+{
+public:
+    virtual ~ScreenInfo() = default;
+    virtual int monitorCount() const = 0;
+    // The union of all monitors.
+    virtual QRect virtualDesktop() const = 0;
+    // Size of the primary screen.
+    virtual QSize screenSize() const = 0;
+    // The primary screen without task bars and panels.
+    virtual QRect workArea() const = 0;
+};
+
+} // namespace hv

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringView>
+
+namespace hv {
+
+// The rule of every numeric edit field: the text read as a decimal integer, a non-number
+// counting as the minimum, limited to [minimum, maximum].
+int clampEditValue(QStringView text, int minimum, int maximum);
+
+} // namespace hv

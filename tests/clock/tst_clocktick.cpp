@@ -1,0 +1,109 @@
+#include "clock/core/clocktick.h"
+#include "clock/core/settings.h"
+#include "clock/platform/fake/faketimesource.h"
+
+#include <QTest>
+
+using hv::ClockTick;
+using hv::ElapsedTime;
+
+class TestClockTick : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ticksInSecond();
+    void uptimeAndRunTime();
+    void sleepDecision_data();
+    void sleepDecision();
+    void sleepEndsTheClockAfterItsMinutes();
+};
+
+void TestClockTick::ticksInSecond()
+{
+    // The first tick lands 300 ms into a second; the second changes on the eighth tick.
+    hv::FakeTimeSource time(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 5'000);
+    ClockTick tick(time.uptimeMs());
+    QCOMPARE(tick.lastSecond(), 100);
+
+    QList<int> counts;
+    QList<int> refreshedAt;
+    for (int i = 0; i < 20; ++i) {
+        if (tick.tick(time, hv::Settings()).refreshed)
+            refreshedAt.append(i);
+        counts.append(tick.tickInSecond());
+        time.advance(100);
+    }
+    QCOMPARE(counts, (QList<int>{0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2}));
+    QCOMPARE(refreshedAt, (QList<int>{0, 5, 7, 12, 17}));
+    QCOMPARE(tick.lastSecond(), 4);
+}
+
+void TestClockTick::uptimeAndRunTime()
+{
+    // Started 2.5 s after boot; now 1 day, 2 h, 3 min, 4.9 s after boot.
+    hv::FakeTimeSource time(QDateTime(QDate(2021, 3, 7), QTime(9, 0)), 2'500);
+    ClockTick tick(time.uptimeMs());
+    QCOMPARE(tick.startSeconds(), 2);
+
+    const qint64 uptimeMs = ((26LL * 60 + 3) * 60 + 4) * 1000 + 900;
+    time.set(time.now(), uptimeMs);
+    QVERIFY(tick.tick(time, hv::Settings()).refreshed);
+    QCOMPARE(tick.uptime(), (ElapsedTime{26 * 3600 + 3 * 60 + 4, 26, 3, 4}));
+    QCOMPARE(tick.runTime(), (ElapsedTime{26 * 3600 + 3 * 60 + 2, 26, 3, 2}));
+
+    // Past the 49.7 days where a 32-bit tick count wrapped.
+    time.set(time.now().addSecs(1), 60LL * 24 * 3600 * 1000);
+    tick.tick(time, hv::Settings());
+    QCOMPARE(tick.uptime().hours, 60 * 24);
+}
+
+void TestClockTick::sleepDecision_data()
+{
+    QTest::addColumn<int>("sleepCheck");
+    QTest::addColumn<int>("sleepMinute");
+    QTest::addColumn<qint64>("runSeconds");
+    QTest::addColumn<bool>("expired");
+    QTest::newRow("not yet") << 1 << 90 << qint64(90 * 60 - 1) << false;
+    QTest::newRow("on the minute") << 1 << 90 << qint64(90 * 60) << true;
+    QTest::newRow("woke after it") << 1 << 90 << qint64(200 * 60) << true;
+    QTest::newRow("switched off") << 0 << 90 << qint64(90 * 60) << false;
+    QTest::newRow("zero never") << 1 << 0 << qint64(0) << false;
+    QTest::newRow("zero never, later") << 1 << 0 << qint64(99 * 60) << false;
+}
+
+void TestClockTick::sleepDecision()
+{
+    QFETCH(int, sleepCheck);
+    QFETCH(int, sleepMinute);
+    QFETCH(qint64, runSeconds);
+    QFETCH(bool, expired);
+    hv::Settings settings;
+    settings.sleepCheck = sleepCheck;
+    settings.sleepMinute = sleepMinute;
+    QCOMPARE(hv::sleepTimeReached(settings, ElapsedTime::fromSeconds(runSeconds)), expired);
+}
+
+void TestClockTick::sleepEndsTheClockAfterItsMinutes()
+{
+    hv::Settings settings;
+    settings.sleepCheck = 1;
+    settings.sleepMinute = 90;
+    hv::FakeTimeSource time(QDateTime(QDate(2021, 3, 7), QTime(9, 0)), 123'456);
+    ClockTick tick(time.uptimeMs());
+
+    int ticks = 0;
+    bool expired = false;
+    while (!expired && ticks < 100'000) {
+        time.advance(100);
+        expired = tick.tick(time, settings).sleepExpired;
+        ++ticks;
+    }
+    QVERIFY(expired);
+    QCOMPARE(tick.runTime().totalSeconds / 60, 90);
+    QVERIFY(ticks <= 90 * 600 + 10);
+    QVERIFY(ticks > 90 * 600 - 10);
+}
+
+QTEST_GUILESS_MAIN(TestClockTick)
+#include "tst_clocktick.moc"
