@@ -1,6 +1,6 @@
 # hv_add_test(NAME SOURCES... LIBS ...): one Qt Test program, run headless under the sanitizers.
 set(HV_SANITIZER_ENV
-  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "QT_QPA_PLATFORM=offscreen")

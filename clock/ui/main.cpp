@@ -1,38 +1,29 @@
-#include "clock/core/clocktick.h"
-#include "clock/core/settingsstore.h"
 #include "clock/platform/qtscreeninfo.h"
 #include "clock/platform/systemtimesource.h"
+#include "clock/ui/tfrm_main.h"
+#include "clock/ui/tfrm_msg.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QTextStream>
 
-// The clock window is not built yet: for now hv shows what it would start from and exits.
 int main(int argc, char *argv[])
 {
-    // Started from a plain console there is no display to ask; print what we can anyway.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Horvane"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Horvane"));
+    // The clock ends through its own commands; hiding it into the tray must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    const QByteArray overrideDir = qgetenv("HV_DATA_DIR");
+    // The clock keeps its files beside its program file unless told otherwise.
+    const QString overrideDir = qEnvironmentVariable("HV_DATA_DIR");
     const QString dataDir = overrideDir.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                  : QDir(QString::fromLocal8Bit(overrideDir)).absolutePath();
-
-    const hv::QtScreenInfo screens;
-    const hv::SettingsStore store(dataDir, screens);
-    const hv::LoadedSettings loaded = store.loadSettings();
+                                                  : QDir(overrideDir).absolutePath();
 
     const hv::SystemTimeSource time;
-    hv::ClockTick tick(time.uptimeMs());
-    tick.tick(time, loaded.settings);
-    const hv::ClockReading &r = tick.reading();
-
-    QTextStream out(stdout);
-    out << "Horvane clock reading: " << hv::timeText(r) << ' ' << r.clockYear << " (era year " << r.eraYear
-        << ", weekday " << r.clockWeekday << ")\n"
-        << "Data folder: " << QDir::toNativeSeparators(dataDir) << '\n';
-    return 0;
+    const hv::QtScreenInfo screens;
+    hv::Tfrm_main mainWindow(dataDir, time, screens);
+    hv::Tfrm_msg messageWindow;
+    QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    mainWindow.show();
+    return app.exec();
 }

@@ -1,0 +1,116 @@
+#include "skin/model/defaultskin.h"
+#include "skin/render/colourtint.h"
+#include "skin/render/framecomposer.h"
+#include "skin/render/windowshape.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A photo-like 1920 x 1080 background: smooth gradients with a fine texture, so the colours
+// repeat the way they do in drawn skins but not everywhere.
+QImage wallpaperLike(int seed)
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int texture = ((x * 7 + y * 13 + seed) % 5) - 2;
+            row[x] = qRgb((x / 8 + seed * 20 + texture) & 0xFF, (y / 5 + texture) & 0xFF, ((x + y) / 12 + seed) & 0xFF);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+// One frame of the built-in skin with the cursor over a button: ten of these a second.
+static void BM_ComposeFrameBuiltIn(benchmark::State &state)
+{
+    const std::optional<hv::SkinModel> skin = hv::buildDefaultSkin();
+    if (!skin) {
+        state.SkipWithError("built-in pictures missing");
+        return;
+    }
+    hv::FrameInput input;
+    input.reading.clockHour = 9;
+    input.reading.clockMinute = 5;
+    input.cursor = QPoint(150, 7);
+    hv::Frame frame;
+    for (auto _ : state) {
+        input.tickInSecond = (input.tickInSecond + 1) % 10;
+        hv::composeFrame(*skin, input, frame);
+        benchmark::DoNotOptimize(frame.image.constBits());
+    }
+}
+BENCHMARK(BM_ComposeFrameBuiltIn)->Unit(benchmark::kMicrosecond);
+
+// Both tints after a skin load, over ten full-screen backgrounds (and ten as glyph sets).
+static void BM_TintsTenFullHdBackgrounds(benchmark::State &state)
+{
+    hv::SkinModel loaded;
+    for (int i = 0; i < hv::backgroundCount; ++i)
+        loaded.background[size_t(i)] = wallpaperLike(i);
+    for (int i = 0; i < hv::glyphSetCount; ++i) {
+        loaded.digitImage[size_t(i)] = wallpaperLike(20 + i);
+        loaded.stringImage[size_t(i)] = wallpaperLike(30 + i);
+    }
+    const hv::ColourAdjustment adjustment{1, 120, 30, 1};
+    for (auto _ : state) {
+        hv::SkinModel skin = loaded;
+        hv::applyBackgroundTint(skin, adjustment);
+        hv::applyCharacterTint(skin, adjustment);
+        benchmark::DoNotOptimize(skin.backgroundTinted[9].constBits());
+    }
+    state.counters["pixels"] = double(16) * 1920 * 1080;
+}
+BENCHMARK(BM_TintsTenFullHdBackgrounds)->Unit(benchmark::kMillisecond);
+
+// The worst case for the memo: every pixel a new colour.
+static void BM_TintNoRepeatedColours(benchmark::State &state)
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    quint32 colour = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = 0xFF000000u | ((colour += 7919) & 0xFFFFFF);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hv::tintedImage(image, hv::ColourAdjustment{1, 200, -40, 0}).constBits());
+}
+BENCHMARK(BM_TintNoRepeatedColours)->Unit(benchmark::kMillisecond);
+
+// A full-screen shaped background whose every row differs, about 50,000 runs.
+static void BM_WindowShapeFullHd(benchmark::State &state)
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    const QRgb key = qRgb(255, 0, 255);
+    long runs = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        bool inRun = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool hole = x == 0 || (x * 7 + y * 13) % 41 == 0;
+            row[x] = hole ? key : qRgb(40, 40, 40);
+            runs += !hole && !inRun;
+            inRun = !hole;
+        }
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hv::windowShapeRegion(image, 2));
+    state.counters["runs"] = double(runs);
+    state.counters["rects"] = double(hv::windowShapeRegion(image, 2).rectCount());
+}
+BENCHMARK(BM_WindowShapeFullHd)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "clock/ui/taskbarform.h"
+
+#include <QEvent>
+
+namespace hv {
+
+TaskbarForm::TaskbarForm(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frm_taskbar"));
+    setWindowTitle(QStringLiteral("Horvane"));
+    resize(1, 1);
+}
+
+void TaskbarForm::showMinimisedButton()
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    showMinimized();
+}
+
+void TaskbarForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized())
+        Q_EMIT restoreRequested();
+}
+
+} // namespace hv

@@ -1,0 +1,404 @@
+#include "clock/ui/tfrm_main.h"
+
+#include "clock/core/skinadjustment.h"
+#include "clock/core/windowplacement.h"
+#include "clock/platform/screeninfo.h"
+#include "clock/platform/timesource.h"
+#include "clock/ui/taskbarform.h"
+#include "skin/model/defaultskin.h"
+#include "skin/render/windowshape.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSystemTrayIcon>
+#include <QWindow>
+
+namespace hv {
+
+namespace {
+
+constexpr QStringView defaultCountdownRecord = u"0_0_0000_10_00_0000_0000_0000_****";
+
+// The chip pictures menus and dialogs use, in their fixed order.
+constexpr QStringView chipNames[] = {u"chip_mark",   u"chip_test_on", u"chip_test_of", u"chip_icon_nl",
+                                     u"chip_exe_nl", u"chip_Http_nl", u"chip_Mail_nl", u"blank2"};
+
+QIcon clockIcon()
+{
+    const QImage mark = builtinPicture(u"chip_mark");
+    if (mark.isNull())
+        return {};
+    QImage cell = mark.copy(0, 0, 32, 32).convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = cell.pixel(0, cell.height() - 1);
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            if (cell.pixel(x, y) == key)
+                cell.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return QIcon(QPixmap::fromImage(cell));
+}
+
+} // namespace
+
+Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const ScreenInfo &screens, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_time(time)
+    , m_screens(screens)
+    , m_store(dataDir, screens)
+    , m_tick(time.uptimeMs())
+    , m_taskbarForm(std::make_unique<TaskbarForm>())
+{
+    setObjectName(QStringLiteral("frm_main"));
+    setWindowTitle(applicationTitle.toString());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize(260, 140);
+
+    m_timer1.setObjectName(QStringLiteral("timer1"));
+    m_timer1.setInterval(100);
+    connect(&m_timer1, &QTimer::timeout, this, &Tfrm_main::timer1_Timer);
+
+    // The system's own move ends without telling us; a pause in the moves marks its end.
+    m_systemMoveSettled.setSingleShot(true);
+    m_systemMoveSettled.setInterval(150);
+    connect(&m_systemMoveSettled, &QTimer::timeout, this, &Tfrm_main::pullBackAfterSystemMove);
+
+    m_trayIcon1 = new QSystemTrayIcon(clockIcon(), this);
+    m_trayIcon1->setObjectName(QStringLiteral("trayIcon1"));
+    m_trayIcon1->setToolTip(applicationTitle.toString());
+    connect(m_trayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            trayIcon1_Click();
+    });
+    connect(m_taskbarForm.get(), &TaskbarForm::restoreRequested, this, &Tfrm_main::restoreFromMinimised);
+
+    frm_Create();
+    m_timer1.start();
+}
+
+Tfrm_main::~Tfrm_main() = default;
+
+void Tfrm_main::frm_Create()
+{
+    m_countdownRecord = defaultCountdownRecord.toString();
+
+    LoadedSettings loaded = m_store.loadSettings();
+    m_settings = loaded.settings;
+    m_lists = std::move(loaded.lists);
+
+    for (const QStringView name : chipNames)
+        m_chips.append(builtinPicture(name));
+
+    loadSkin();
+    const QSize size = m_skin.background[0].size();
+    setFixedSize(size);
+    move(placeAtStart(loaded.storedPosition, size, m_screens, m_settings.taskbarPos));
+
+    m_displayState = DisplayState::Taskbar;
+    applyTints();
+    timer1_Timer();
+    applyStayOnTop();
+    applyWindowShape();
+}
+
+void Tfrm_main::loadSkin()
+{
+    // Skin files are read by a later step of the program; until then the built-in skin is shown
+    // and skinFileMain is kept as the user set it.
+    if (std::optional<SkinModel> skin = buildDefaultSkin())
+        m_skin = std::move(*skin);
+}
+
+void Tfrm_main::applyTints()
+{
+    applyBackgroundTint(m_skin, backgroundAdjustment(m_settings));
+    applyCharacterTint(m_skin, characterAdjustment(m_settings));
+}
+
+void Tfrm_main::applyWindowShape()
+{
+    const QImage &background = m_skin.background[0];
+    if (m_skin.transparencyMode == 2 || m_skin.transparencyMode == 3)
+        setMask(windowShapeRegion(background, m_skin.transparencyMode));
+    else
+        clearMask(); // the whole rectangle of background 0
+}
+
+void Tfrm_main::applyStayOnTop()
+{
+    const bool onTop = m_settings.frmTopCheck == 1;
+    if (onTop == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    const bool shown = isVisible();
+    const QPoint at = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    move(at);
+    if (shown)
+        show();
+}
+
+void Tfrm_main::applyMainAlpha()
+{
+    // Values read from the file are not range-checked; a window below 16 would be lost to sight.
+    const qreal opacity = m_settings.transMainCheck == 1 ? qBound(16, m_settings.transMainCount, 255) / 255.0 : 1.0;
+    if (opacity != m_opacity) {
+        m_opacity = opacity;
+        setWindowOpacity(opacity);
+    }
+}
+
+void Tfrm_main::timer1_Timer()
+{
+    const ClockTick::Outcome outcome = m_tick.tick(m_time, m_settings);
+    if (outcome.refreshed) {
+        applyTitles(titlesOnRefresh(m_displayState, m_settings.titleChange, m_tick.reading()));
+        if (outcome.sleepExpired) {
+            endClock();
+            return;
+        }
+    }
+    composeFrame();
+}
+
+void Tfrm_main::composeFrame()
+{
+    composeFrame(mapFromGlobal(QCursor::pos()));
+}
+
+void Tfrm_main::composeFrame(QPoint cursor)
+{
+    FrameInput input;
+    input.reading = m_tick.reading();
+    input.tickInSecond = m_tick.tickInSecond();
+    input.buttons = {m_countdownState, m_settings.frmTopCheck, m_settings.frmMoveCheck};
+    input.cursor = cursor;
+    input.pressed = m_presses.pressed();
+    hv::composeFrame(m_skin, input, m_frame);
+    // An unchanged frame is not pushed to the screen again: an idle clock costs next to nothing.
+    if (m_frame.image != m_shown)
+        update();
+}
+
+void Tfrm_main::paintEvent(QPaintEvent *)
+{
+    frm_Paint();
+}
+
+void Tfrm_main::frm_Paint()
+{
+    if (m_displayState != DisplayState::Shown)
+        restoreFromMinimised();
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_frame.image);
+    m_shown = m_frame.image;
+    ++m_framesPushed;
+    applyMainAlpha();
+}
+
+void Tfrm_main::restoreFromMinimised()
+{
+    applyTitles(titlesOnRestore());
+    m_taskbarForm->hide();
+    m_trayIcon1->hide();
+    m_displayState = DisplayState::Shown;
+    if (!isVisible())
+        show();
+}
+
+void Tfrm_main::minimiseClock()
+{
+    if (m_displayState != DisplayState::Shown)
+        return;
+    const DisplayState target = minimiseTarget(m_settings.miniTasktray, QSystemTrayIcon::isSystemTrayAvailable());
+    applyTitles(titlesOnMinimise(target, m_settings.titleChange, m_tick.reading()));
+    hide();
+    if (target == DisplayState::Tray)
+        m_trayIcon1->show();
+    else
+        m_taskbarForm->showMinimisedButton();
+    m_displayState = target;
+}
+
+void Tfrm_main::trayIcon1_Click()
+{
+    show();
+    raise();
+    restoreFromMinimised();
+}
+
+void Tfrm_main::applyTitles(const TitleUpdate &update)
+{
+    if (update.applicationTitle)
+        m_taskbarForm->setWindowTitle(*update.applicationTitle);
+    if (update.caption)
+        setWindowTitle(*update.caption);
+    if (update.trayTip)
+        m_trayIcon1->setToolTip(*update.trayTip);
+}
+
+QString Tfrm_main::applicationTitleText() const
+{
+    return m_taskbarForm->windowTitle();
+}
+
+QString Tfrm_main::trayTipText() const
+{
+    return m_trayIcon1->toolTip();
+}
+
+bool Tfrm_main::trayIconVisible() const
+{
+    return m_trayIcon1->isVisible();
+}
+
+void Tfrm_main::mousePressEvent(QMouseEvent *event)
+{
+    frm_MouseDown(event->position().toPoint(), event->button());
+}
+
+void Tfrm_main::mouseMoveEvent(QMouseEvent *event)
+{
+    frm_MouseMove(event->position().toPoint());
+}
+
+void Tfrm_main::mouseReleaseEvent(QMouseEvent *event)
+{
+    frm_MouseUp(event->position().toPoint());
+}
+
+void Tfrm_main::leaveEvent(QEvent *)
+{
+    composeFrame(QPoint(-1, -1));
+}
+
+void Tfrm_main::frm_MouseDown(QPoint cursor, Qt::MouseButton button)
+{
+    if (m_presses.press(m_skin, cursor)) {
+        composeFrame(cursor);
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
+    if (m_settings.frmMoveCheck == 2 && windowHandle() && windowHandle()->startSystemMove()) {
+        m_systemMoving = true;
+        return;
+    }
+    if (m_settings.frmMoveCheck != 0) {
+        // Mode 1, or mode 2 where the platform has no system move.
+        m_dragging = true;
+        m_grabPoint = cursor;
+    }
+}
+
+void Tfrm_main::frm_MouseMove(QPoint cursor)
+{
+    if (m_dragging) {
+        const QPoint from = pos();
+        const QPoint to = dragTo(from, cursor - m_grabPoint, size(), m_screens, m_settings.taskbarPos);
+        if (to != from) {
+            move(to);
+            cursor -= to - from; // the window moved under the cursor
+        }
+    }
+    composeFrame(cursor);
+}
+
+void Tfrm_main::frm_MouseUp(QPoint cursor)
+{
+    m_dragging = false;
+    if (m_settings.hvSaveLimit == 0)
+        m_store.saveWindowPos(pos());
+    for (const SkinButton button : m_presses.release(m_skin, cursor))
+        runButtonAction(button);
+    if (!m_closing)
+        composeFrame(cursor);
+}
+
+void Tfrm_main::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_systemMoving)
+        m_systemMoveSettled.start();
+}
+
+void Tfrm_main::pullBackAfterSystemMove()
+{
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        m_systemMoveSettled.start();
+        return;
+    }
+    m_systemMoving = false;
+    if (const std::optional<QRect> limits = placementLimits(m_screens, m_settings.taskbarPos))
+        move(keepInside(pos(), size(), *limits));
+    if (m_settings.hvSaveLimit == 0)
+        m_store.saveWindowPos(pos());
+}
+
+void Tfrm_main::runButtonAction(SkinButton button)
+{
+    switch (button) {
+    case SkinButton::Minimum:
+        minimiseClock();
+        break;
+    case SkinButton::Top:
+        m_settings.frmTopCheck = m_settings.frmTopCheck == 1 ? 0 : 1;
+        applyStayOnTop();
+        break;
+    case SkinButton::Lock:
+        m_settings.frmMoveCheck = nextMoveCheck(m_settings.frmMoveCheck, m_settings.frmMoveWindow);
+        break;
+    case SkinButton::End:
+        endClock();
+        break;
+    case SkinButton::Move:
+    case SkinButton::Launcher:
+    case SkinButton::Start:
+    case SkinButton::Stop:
+    case SkinButton::Opt:
+        // These arrive with the move dialog, the launcher, the countdown and the options.
+        break;
+    }
+}
+
+bool Tfrm_main::saveSettings()
+{
+    const SaveResult result = m_store.saveSettings(m_settings, m_lists, pos());
+    if (!result.settingsSaved) {
+        QMessageBox::critical(nullptr, applicationTitle.toString(),
+                              tr("The settings could not be saved:\n%1\nThe previous settings file is kept.")
+                                  .arg(result.error));
+    }
+    return result.settingsSaved;
+}
+
+void Tfrm_main::endClock()
+{
+    if (!m_closing)
+        close();
+}
+
+void Tfrm_main::closeEvent(QCloseEvent *event)
+{
+    frm_CloseQuery();
+    event->accept();
+    Q_EMIT terminateRequested();
+}
+
+void Tfrm_main::frm_CloseQuery()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_timer1.stop();
+    m_systemMoveSettled.stop();
+    saveSettings();
+    m_trayIcon1->hide();
+    m_taskbarForm->hide();
+}
+
+} // namespace hv

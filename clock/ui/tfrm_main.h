@@ -1,0 +1,120 @@
+#pragma once
+
+#include "clock/core/clocktick.h"
+#include "clock/core/displaystate.h"
+#include "clock/core/recordlists.h"
+#include "clock/core/settings.h"
+#include "clock/core/settingsstore.h"
+#include "clock/core/skinbuttonpresses.h"
+#include "skin/model/skinmodel.h"
+#include "skin/render/framecomposer.h"
+
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QSystemTrayIcon;
+
+namespace hv {
+
+class ScreenInfo;
+class TaskbarForm;
+class TimeSource;
+
+// The clock window: a frameless window painted entirely from the skin. Decisions live in the
+// core classes; this class forwards events to them and shows what they say.
+class Tfrm_main : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Tfrm_main(const QString &dataDir, const TimeSource &time, const ScreenInfo &screens, QWidget *parent = nullptr);
+    ~Tfrm_main() override;
+
+    DisplayState displayState() const { return m_displayState; }
+    const Settings &settings() const { return m_settings; }
+    const SkinModel &skin() const { return m_skin; }
+    const ClockTick &clockTick() const { return m_tick; }
+    // The frame composed last, and the one on the screen now.
+    const QImage &composedFrame() const { return m_frame.image; }
+    const QImage &shownFrame() const { return m_shown; }
+    int framesPushed() const { return m_framesPushed; }
+    QString applicationTitleText() const;
+    QString trayTipText() const;
+    bool trayIconVisible() const;
+
+    void minimiseClock();
+    void applyMainAlpha();
+    void timer1_Timer();
+    void trayIcon1_Click();
+
+    // The countdown state the buttons show (the countdown itself comes with the timer engine).
+    int countdownState() const { return m_countdownState; }
+
+Q_SIGNALS:
+    // The clock asked to end (End button, sleep time); the application quits on it.
+    void terminateRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void frm_Create();
+    void frm_Paint();
+    void frm_MouseDown(QPoint cursor, Qt::MouseButton button);
+    void frm_MouseMove(QPoint cursor);
+    void frm_MouseUp(QPoint cursor);
+    void frm_CloseQuery();
+
+    void loadSkin();
+    void applyTints();
+    void applyWindowShape();
+    void applyStayOnTop();
+    void composeFrame(QPoint cursor);
+    void composeFrame();
+    void runButtonAction(SkinButton button);
+    void restoreFromMinimised();
+    void applyTitles(const TitleUpdate &update);
+    void pullBackAfterSystemMove();
+    bool saveSettings();
+    void endClock();
+
+    const TimeSource &m_time;
+    const ScreenInfo &m_screens;
+    SettingsStore m_store;
+
+    Settings m_settings;
+    RecordLists m_lists;
+    QString m_countdownRecord;
+    int m_countdownState = 0;
+    QList<QImage> m_chips;
+    SkinModel m_skin;
+    ClockTick m_tick;
+    DisplayState m_displayState = DisplayState::Taskbar;
+
+    SkinButtonPresses m_presses;
+    bool m_dragging = false;
+    QPoint m_grabPoint;
+    bool m_systemMoving = false;
+
+    Frame m_frame;
+    QImage m_shown;
+    int m_framesPushed = 0;
+    qreal m_opacity = 1.0;
+    bool m_closing = false;
+
+    QTimer m_timer1;
+    QTimer m_systemMoveSettled;
+    std::unique_ptr<TaskbarForm> m_taskbarForm;
+    QSystemTrayIcon *m_trayIcon1 = nullptr; // child of this window
+};
+
+} // namespace hv

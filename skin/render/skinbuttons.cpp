@@ -1,0 +1,50 @@
+#include "skin/render/skinbuttons.h"
+
+namespace hv {
+
+ButtonImage referencePicture(SkinButton button)
+{
+    switch (button) {
+    case SkinButton::Move: return ButtonImage::Move;
+    case SkinButton::Launcher: return ButtonImage::Launcher;
+    case SkinButton::Minimum: return ButtonImage::Minimum;
+    case SkinButton::Start: return ButtonImage::Start;
+    case SkinButton::Stop: return ButtonImage::StopOff;
+    case SkinButton::Top: return ButtonImage::TopOff;
+    case SkinButton::Lock: return ButtonImage::LockOff;
+    case SkinButton::Opt: return ButtonImage::Opt;
+    case SkinButton::End: return ButtonImage::End;
+    }
+    return ButtonImage::Move;
+}
+
+ButtonImage shownPicture(SkinButton button, const ButtonContext &context)
+{
+    const int cd = context.countdownState;
+    switch (button) {
+    case SkinButton::Start:
+        return cd == 1 || cd == 2 ? ButtonImage::Pause : ButtonImage::Start;
+    case SkinButton::Stop:
+        return cd == 1 || cd == 2 || cd == 4 ? ButtonImage::StopOn : ButtonImage::StopOff;
+    case SkinButton::Top:
+        return context.frmTopCheck == 1 ? ButtonImage::TopOn : ButtonImage::TopOff;
+    case SkinButton::Lock:
+        return context.frmMoveCheck != 0 ? ButtonImage::LockOff : ButtonImage::LockOn;
+    default:
+        return referencePicture(button);
+    }
+}
+
+QRect buttonArea(const SkinModel &skin, SkinButton button)
+{
+    const QImage &reference = skin.buttonPicture(referencePicture(button));
+    return QRect(skin.position(button), QSize(reference.width() / 3, reference.height()));
+}
+
+QRect buttonFrameRect(const QImage &picture, ButtonFrame frame)
+{
+    const int w = picture.width() / 3;
+    return QRect(w * int(frame), 0, w, picture.height());
+}
+
+} // namespace hv

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+
+namespace hv {
+
+// The window region of a background: every pixel whose colour differs from the key colour
+// (top-left pixel for mode 2, bottom-left for mode 3). Other modes give the whole rectangle.
+QRegion windowShapeRegion(const QImage &background, int transparencyMode);
+
+} // namespace hv

@@ -1,0 +1,243 @@
+#include "clock/core/settingkeys.h"
+#include "clock/core/settingsstore.h"
+#include "clock/platform/fake/fakescreeninfo.h"
+#include "clock/platform/fake/faketimesource.h"
+#include "clock/ui/tfrm_main.h"
+#include "common/inidocument.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using hv::DisplayState;
+using hv::Tfrm_main;
+
+namespace {
+
+// Centres of the built-in skin's buttons.
+const QPoint endButton(157, 12);
+const QPoint lockButton(157, 36);
+const QPoint minimumButton(157, 24);
+const QPoint face(40, 30);
+
+void writeSettings(const QString &dir, const QByteArray &text)
+{
+    QFile file(QDir(dir).filePath(QStringLiteral("s003All.dat")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The pointer leaves the window: every button is drawn with its normal frame.
+QImage lockPictureAfterLeave(QWidget &window, const Tfrm_main &clock)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&window, &leave);
+    return clock.composedFrame().copy(149, 30, 16, 12);
+}
+
+} // namespace
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void startsAtSavedPlaceWithBuiltInSkin();
+    void endButtonSavesEveryKeyAndEnds();
+    void releaseOutsideRunsNothing();
+    void lockButtonCycles();
+    void dragStopsAtScreenEdge();
+    void lockedWindowDoesNotMove();
+    void minimiseAndRestore();
+    void idleFramesAreNotPushed();
+    void sleepEndsTheClock();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
+    hv::FakeScreenInfo m_screens;
+};
+
+void TestFrmMain::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000);
+}
+
+void TestFrmMain::startsAtSavedPlaceWithBuiltInSkin()
+{
+    writeSettings(m_dir->path(), "[pos]\r\nmonitorCount=1\r\ndesktopLeft=0\r\ndesktopTop=0\r\ndesktopWidth=1920\r\n"
+                                 "desktopHeight=1080\r\nLeft=1900\r\nTop=300\r\n");
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    QCOMPARE(window.size(), QSize(170, 85));
+    QCOMPARE(window.pos(), QPoint(1750, 300)); // kept on the screen
+    QCOMPARE(window.displayState(), DisplayState::Taskbar);
+    QCOMPARE(window.clockTick().reading().clockMinute, 5); // one tick ran at creation
+    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window.windowFlags().testFlag(Qt::Tool)); // no taskbar entry while shown
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.displayState(), DisplayState::Shown);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Horvane"));
+    QCOMPARE(window.shownFrame(), window.composedFrame());
+}
+
+void TestFrmMain::endButtonSavesEveryKeyAndEnds()
+{
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(222, 111);
+    QSignalSpy ended(&window, &Tfrm_main::terminateRequested);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, endButton);
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!window.isVisible());
+
+    const hv::IniDocument ini = hv::IniDocument::load(QDir(m_dir->path()).filePath(QStringLiteral("s003All.dat")));
+    for (const hv::SettingKey &key : hv::settingKeys())
+        QVERIFY2(ini.value(u"data", key.key).has_value(), qPrintable(key.key.toString()));
+    QCOMPARE(ini.readInt(u"pos", u"left", -1), 222);
+    QCOMPARE(ini.readInt(u"pos", u"top", -1), 111);
+
+    // A second start comes back to the same place.
+    Tfrm_main again(m_dir->path(), m_time, m_screens);
+    QCOMPARE(again.pos(), QPoint(222, 111));
+}
+
+void TestFrmMain::releaseOutsideRunsNothing()
+{
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy ended(&window, &Tfrm_main::terminateRequested);
+    const QImage normal = window.composedFrame();
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, endButton);
+    QVERIFY(window.composedFrame() != normal); // the pressed frame
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, face);
+    QCOMPARE(ended.size(), 0);
+    QCOMPARE(window.composedFrame(), normal); // back to the first frame
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, face);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, endButton);
+    QCOMPARE(ended.size(), 0);
+    QVERIFY(window.isVisible());
+}
+
+void TestFrmMain::lockButtonCycles()
+{
+    writeSettings(m_dir->path(), "[data]\r\nfrmMoveWindow=1\r\n");
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.settings().frmMoveCheck, 1);
+    const QImage movable = lockPictureAfterLeave(window, window);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, lockButton);
+    QCOMPARE(window.settings().frmMoveCheck, 0);
+    QVERIFY(lockPictureAfterLeave(window, window) != movable); // the "on" picture
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, lockButton);
+    QCOMPARE(window.settings().frmMoveCheck, 2); // frmMoveWindow asks for the system's drag
+    QCOMPARE(lockPictureAfterLeave(window, window), movable);
+}
+
+void TestFrmMain::dragStopsAtScreenEdge()
+{
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(1600, 500);
+    QTest::mousePress(&window, Qt::LeftButton, {}, face);
+    QTest::mouseMove(&window, face + QPoint(100, 0));
+    QCOMPARE(window.pos(), QPoint(1700, 500));
+    QTest::mouseMove(&window, face + QPoint(300, 0));
+    QCOMPARE(window.pos(), QPoint(1750, 500));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, face);
+
+    // The release saved the position at once.
+    const hv::IniDocument ini = hv::IniDocument::load(QDir(m_dir->path()).filePath(QStringLiteral("s003All.dat")));
+    QCOMPARE(ini.readInt(u"pos", u"Left", -1), 1750);
+}
+
+void TestFrmMain::lockedWindowDoesNotMove()
+{
+    writeSettings(m_dir->path(), "[data]\r\nfrmMoveCheck=0\r\nhvSaveLimit=1\r\n");
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(100, 100);
+    QTest::mousePress(&window, Qt::LeftButton, {}, face);
+    QTest::mouseMove(&window, face + QPoint(50, 50));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, face + QPoint(50, 50));
+    QCOMPARE(window.pos(), QPoint(100, 100));
+    // hvSaveLimit 1: nothing is written before the clock ends.
+    const hv::IniDocument ini = hv::IniDocument::load(QDir(m_dir->path()).filePath(QStringLiteral("s003All.dat")));
+    QVERIFY(!ini.hasSection(u"pos"));
+}
+
+void TestFrmMain::minimiseAndRestore()
+{
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.displayState(), DisplayState::Shown);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, minimumButton);
+    QCOMPARE(window.displayState(), DisplayState::Taskbar); // no tray here
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.applicationTitleText(), QStringLiteral("3/7 9:05:02"));
+
+    // The titles follow the clock twice a second while minimised.
+    m_time.advance(1000);
+    window.timer1_Timer();
+    QCOMPARE(window.applicationTitleText(), QStringLiteral("3/7 9:05:03"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("3/7 9:05:03"));
+
+    window.trayIcon1_Click();
+    QCOMPARE(window.displayState(), DisplayState::Shown);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Horvane"));
+    QCOMPARE(window.applicationTitleText(), QStringLiteral("Horvane"));
+}
+
+void TestFrmMain::idleFramesAreNotPushed()
+{
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.framesPushed() > 0);
+    QCoreApplication::processEvents();
+    const int pushed = window.framesPushed();
+    // Ticks within the same half second draw the same frame.
+    for (int i = 0; i < 3; ++i) {
+        m_time.advance(100);
+        window.timer1_Timer();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(window.framesPushed(), pushed);
+}
+
+void TestFrmMain::sleepEndsTheClock()
+{
+    writeSettings(m_dir->path(), "[data]\r\nsleepCheck=1\r\nsleepMinute=2\r\nclipRecCount=42\r\n");
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy ended(&window, &Tfrm_main::terminateRequested);
+    m_time.advance(119'000);
+    window.timer1_Timer();
+    QCOMPARE(ended.size(), 0);
+    m_time.advance(1'500);
+    window.timer1_Timer();
+    QCOMPARE(ended.size(), 1);
+    const hv::IniDocument ini = hv::IniDocument::load(QDir(m_dir->path()).filePath(QStringLiteral("s003All.dat")));
+    QCOMPARE(ini.readInt(u"data", u"clipRecCount", 0), 42);
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frm_main.moc"

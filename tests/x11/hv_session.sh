@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# A whole session of the real clock on a real X server: it opens at its saved place, can be
+# dragged, ends with its End button leaving every setting behind, and comes back where it was.
+# Run under xvfb-run; needs xdotool.
+set -euo pipefail
+hv=$1
+data=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$data"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_clock() {
+  QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" "$hv" &
+  pid=$!
+  wid=""
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --onlyvisible --name '^Horvane$' 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "the clock window did not appear"
+  sleep 0.5
+}
+
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+wait_for_exit() {
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; local rc=$?; pid=""; return $rc; }
+    sleep 0.1
+  done
+  fail "the clock did not end"
+}
+
+printf '[pos]\r\nmonitorCount=1\r\ndesktopLeft=0\r\ndesktopTop=0\r\ndesktopWidth=1920\r\ndesktopHeight=1080\r\nLeft=300\r\nTop=200\r\n' \
+  > "$data/s003All.dat"
+
+start_clock
+read -r x y w h < <(geometry)
+[ "$w $h" = "170 85" ] || fail "window is ${w}x${h}, not 170x85"
+[ "$x $y" = "300 200" ] || fail "window opened at $x,$y, not at the saved 300,200"
+
+# Drag by the face: 200 right, 100 down.
+xdotool mousemove $((x + 40)) $((y + 30)) sleep 0.2 mousedown 1 sleep 0.1 \
+  mousemove $((x + 140)) $((y + 80)) sleep 0.1 mousemove $((x + 240)) $((y + 130)) sleep 0.2 mouseup 1
+sleep 0.5
+read -r x y w h < <(geometry)
+[ "$x $y" = "500 300" ] || fail "dragged window is at $x,$y, not 500,300"
+
+# End button: the top one of the column at the right edge.
+xdotool mousemove $((x + 157)) $((y + 12)) sleep 0.2 click 1
+wait_for_exit || fail "the clock ended with an error"
+
+keys=$(sed -n '/^\[data\]/,/^\[/p' "$data/s003All.dat" | grep -c '=')
+[ "$keys" -eq 63 ] || fail "s003All.dat holds $keys data keys, not 63"
+grep -q $'^Left=500\r$' "$data/s003All.dat" || fail "Left=500 not saved"
+grep -q $'^Top=300\r$' "$data/s003All.dat" || fail "Top=300 not saved"
+for list in s001Stan.dat s001Peri.dat s002Sche.dat s001Cont.dat s001Laun.dat; do
+  [ -f "$data/$list" ] || fail "$list not written"
+done
+
+start_clock
+read -r x y w h < <(geometry)
+[ "$x $y" = "500 300" ] || fail "second start at $x,$y, not at 500,300"
+xdotool mousemove $((x + 157)) $((y + 12)) sleep 0.2 click 1
+wait_for_exit || fail "the clock ended with an error"
+echo "PASS"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "clock/core/settings.h"
+
+#include <QDateTime>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+namespace hv {
+
+// `hvskin render`: one frame of a skin at a given local time.
+struct RenderRequest
+{
+    QString skinPath; // empty: the built-in skin
+    QDateTime at;
+    Settings settings;
+    int countdownState = 0;
+    int countdownSeconds = 0;
+    QPoint cursor{-1, -1};
+    int pressed = 0; // 1..9 in button order, 0 none
+    QString output;
+};
+
+// The request, or the message that explains what is wrong with the arguments.
+std::variant<RenderRequest, QString> parseRenderArguments(const QStringList &arguments);
+
+// Exit code 0 on success; 2 for anything the user must change, with a message on error.
+int runRender(const RenderRequest &request, QString *error);
+
+} // namespace hv
