@@ -47,16 +47,17 @@ static void BM_ComposeFrameBuiltIn(benchmark::State &state)
 }
 BENCHMARK(BM_ComposeFrameBuiltIn)->Unit(benchmark::kMicrosecond);
 
-// Both tints after a skin load, over ten full-screen backgrounds (and ten as glyph sets).
+// Both tints after a skin load: the built-in skin with ten full-screen backgrounds.
 static void BM_TintsTenFullHdBackgrounds(benchmark::State &state)
 {
-    hv::SkinModel loaded;
+    std::optional<hv::SkinModel> builtIn = hv::buildDefaultSkin();
+    if (!builtIn) {
+        state.SkipWithError("built-in pictures missing");
+        return;
+    }
+    hv::SkinModel loaded = *builtIn;
     for (int i = 0; i < hv::backgroundCount; ++i)
         loaded.background[size_t(i)] = wallpaperLike(i);
-    for (int i = 0; i < hv::glyphSetCount; ++i) {
-        loaded.digitImage[size_t(i)] = wallpaperLike(20 + i);
-        loaded.stringImage[size_t(i)] = wallpaperLike(30 + i);
-    }
     const hv::ColourAdjustment adjustment{1, 120, 30, 1};
     for (auto _ : state) {
         hv::SkinModel skin = loaded;
@@ -64,7 +65,7 @@ static void BM_TintsTenFullHdBackgrounds(benchmark::State &state)
         hv::applyCharacterTint(skin, adjustment);
         benchmark::DoNotOptimize(skin.backgroundTinted[9].constBits());
     }
-    state.counters["pixels"] = double(16) * 1920 * 1080;
+    state.counters["Mpixels"] = 10 * 1920 * 1080 / 1e6;
 }
 BENCHMARK(BM_TintsTenFullHdBackgrounds)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,71 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using hv::ColourAdjustment;
+
+namespace reference {
+
+// The colour rules written out plainly, branch by branch, as the fast code must still compute
+// them to the last bit.
+QRgb tint(QRgb rgb, const ColourAdjustment &a)
+{
+    const double r = qRed(rgb) / 255.0, g = qGreen(rgb) / 255.0, b = qBlue(rgb) / 255.0;
+    const double mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    const double L = (mx + mn) / 2 * 100;
+    double S = 0, H = 0;
+    const bool grey = qRed(rgb) == qGreen(rgb) && qGreen(rgb) == qBlue(rgb);
+    if (!grey) {
+        const double d = mx - mn;
+        if (L <= 50)
+            S = d / (mx + mn) * 100;
+        else
+            S = d / (2 - mx - mn) * 100;
+        if (r == mx)
+            H = (g - b) / d;
+        else if (g == mx)
+            H = (b - r) / d + 2;
+        else
+            H = (r - g) / d + 4;
+        H = H * 60;
+        if (H < 0)
+            H += 360;
+        if (H >= 360)
+            H -= 360;
+    }
+    H += a.hue;
+    if (H >= 360)
+        H -= 360;
+    if (!grey || a.keepGrey != 1)
+        S = a.saturation >= 0 ? S + (100 - S) * a.saturation / 100 : S + a.saturation * S / 100;
+
+    const double l = std::clamp(L / 100, 0.0, 1.0), s = std::clamp(S / 100, 0.0, 1.0);
+    double h = std::fmod(H, 360.0);
+    if (h < 0)
+        h += 360;
+    const double m2 = l <= 0.5 ? l * (1 + s) : l + s - l * s;
+    const double m1 = 2 * l - m2;
+    const auto value = [&](double x) {
+        x = std::fmod(x, 360.0);
+        if (x < 0)
+            x += 360;
+        double v;
+        if (x < 60)
+            v = m1 + (m2 - m1) * x / 60;
+        else if (x < 180)
+            v = m2;
+        else if (x < 240)
+            v = m1 + (m2 - m1) * (240 - x) / 60;
+        else
+            v = m1;
+        return std::clamp(int(v * 255), 0, 255);
+    };
+    return qRgb(value(h + 120), value(h), value(h - 120));
+}
+
+} // namespace reference
 
 class TestColourTint : public QObject
 {
@@ -13,6 +77,7 @@ private Q_SLOTS:
     void rgbToHls_data();
     void rgbToHls();
     void roundTrip();
+    void matchesPlainRules();
     void tint_data();
     void tint();
     void backgroundTintKeepsGreyOnRequest();
@@ -60,6 +125,33 @@ void TestColourTint::roundTrip()
         }
     }
     QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
+}
+
+void TestColourTint::matchesPlainRules()
+{
+    // Every 97th colour of the cube, through adjustments that reach each branch and wrap.
+    QImage image(1024, 173, QImage::Format_RGB32);
+    quint32 colour = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x, colour += 97)
+            image.setPixel(x, y, colour & 0xFFFFFF);
+    }
+    for (const ColourAdjustment &a : {ColourAdjustment{1, 0, -100, 0}, ColourAdjustment{1, 200, 50, 1},
+                                      ColourAdjustment{1, 320, 100, 0}, ColourAdjustment{1, 37, -13, 0}}) {
+        const QImage out = hv::tintedImage(image, a);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb expected = reference::tint(image.pixel(x, y), a) & 0xFFFFFF;
+                if ((out.pixel(x, y) & 0xFFFFFF) != expected)
+                    QFAIL(qPrintable(QStringLiteral("colour %1 with hue %2, saturation %3: %4, not %5")
+                                         .arg(image.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                         .arg(a.hue)
+                                         .arg(a.saturation)
+                                         .arg(out.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                         .arg(expected, 6, 16, QLatin1Char('0'))));
+            }
+        }
+    }
 }
 
 void TestColourTint::tint_data()
