@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench fuzz deps build build-test clean
+.PHONY: run test bench measure fuzz deps build build-test clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -28,6 +28,10 @@ bench: deps
 	@for b in build-bench/bench/bench_*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; \
 	done
+
+# Whole-program figures: the idle clock beside xclock for a minute under Xvfb.
+measure: build
+	bash bench/idle_cpu.sh build/clock/hv 60
 
 # libFuzzer targets need clang; the corpora are replayed by `make test` as well.
 fuzz: deps

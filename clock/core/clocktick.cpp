@@ -3,6 +3,8 @@
 #include "clock/core/settings.h"
 #include "clock/platform/timesource.h"
 
+#include <algorithm>
+
 namespace hv {
 
 ElapsedTime ElapsedTime::fromSeconds(qint64 totalSeconds)
@@ -12,23 +14,33 @@ ElapsedTime ElapsedTime::fromSeconds(qint64 totalSeconds)
 
 ClockTick::ClockTick(qint64 startUptimeMs)
     : m_startSeconds(startUptimeMs / 1000)
+    , m_lastTickUptimeMs(startUptimeMs)
 {
 }
 
 ClockTick::Outcome ClockTick::tick(const TimeSource &time, const Settings &settings)
 {
     m_reading = readClock(time.now(), settings);
+    const qint64 uptimeMs = time.uptimeMs();
+    // Normally 1; more when ticks were paced out or came late.
+    const int periods = int(std::clamp<qint64>((uptimeMs - m_lastTickUptimeMs + 50) / 100, 1, 10));
+    m_lastTickUptimeMs = uptimeMs;
+    bool refresh;
     if (m_reading.clockSecond == m_lastSecond) {
-        ++m_tickInSecond;
+        // Twice a second: here on the tick that reaches the second half (tick 5 when every
+        // tick comes), and below on the first tick of a new second.
+        refresh = m_tickInSecond < 5 && m_tickInSecond + periods >= 5;
+        m_tickInSecond += periods;
     } else {
+        refresh = true;
         m_tickInSecond = 0;
         m_lastSecond = m_reading.clockSecond;
     }
 
     Outcome outcome;
-    if (m_tickInSecond != 0 && m_tickInSecond != 5)
+    if (!refresh)
         return outcome;
-    const qint64 uptimeSeconds = time.uptimeMs() / 1000;
+    const qint64 uptimeSeconds = uptimeMs / 1000;
     m_uptime = ElapsedTime::fromSeconds(uptimeSeconds);
     m_runTime = ElapsedTime::fromSeconds(uptimeSeconds - m_startSeconds);
     outcome.refreshed = true;
@@ -40,6 +52,15 @@ bool sleepTimeReached(const Settings &settings, const ElapsedTime &runTime)
 {
     // At or past the minute, not only on it: a suspended machine may wake after it.
     return settings.sleepCheck == 1 && settings.sleepMinute > 0 && runTime.totalSeconds / 60 >= settings.sleepMinute;
+}
+
+int nextTickDelay(int millisecond, bool everyTick, bool secondHalfDiffers)
+{
+    if (everyTick)
+        return 100 - millisecond % 100;
+    if (millisecond < 500 && !secondHalfDiffers)
+        return 1000 - millisecond;
+    return 500 - millisecond % 500;
 }
 
 } // namespace hv

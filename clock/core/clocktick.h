@@ -37,7 +37,8 @@ public:
         bool sleepExpired = false;
     };
 
-    // Reads the time source once and advances the tick state.
+    // Reads the time source once and advances the tick state. A tick that comes after a longer
+    // pause (an idle clock ticks only on the half seconds) counts the 100 ms periods it stands for.
     Outcome tick(const TimeSource &time, const Settings &settings);
 
     const ClockReading &reading() const { return m_reading; }
@@ -52,11 +53,18 @@ private:
     int m_tickInSecond = 0;
     int m_lastSecond = 100; // no second seen yet
     qint64 m_startSeconds = 0;
+    qint64 m_lastTickUptimeMs = 0;
     ElapsedTime m_uptime;
     ElapsedTime m_runTime;
 };
 
 // Whether the clock quits now; the run time is checked twice a second.
 bool sleepTimeReached(const Settings &settings, const ElapsedTime &runTime);
+
+// Milliseconds from `millisecond` (within the current second) to the next tick: the next
+// 100 ms mark while something needs every tick (the pointer over the clock, a drag); else the
+// next half second, the finest step at which an idle frame can change, or the next whole
+// second when the second half of this one will look the same as its first.
+int nextTickDelay(int millisecond, bool everyTick, bool secondHalfDiffers = true);
 
 } // namespace hv

@@ -9,13 +9,15 @@
 #include "skin/render/windowshape.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSystemTrayIcon>
 #include <QWindow>
+
+#include <algorithm>
+#include <cstring>
 
 namespace hv {
 
@@ -43,6 +45,13 @@ QIcon clockIcon()
     return QIcon(QPixmap::fromImage(cell));
 }
 
+// QImage's own comparison goes pixel by pixel; the frames are plain RGB32 buffers.
+bool samePixels(const QImage &a, const QImage &b)
+{
+    return a.size() == b.size() && a.format() == b.format() && a.bytesPerLine() == b.bytesPerLine()
+        && std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
+}
+
 } // namespace
 
 Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const ScreenInfo &screens, QWidget *parent)
@@ -59,8 +68,11 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const Scree
     setMouseTracking(true);
     resize(260, 140);
 
+    // Re-armed after every tick: on the 100 ms marks of the wall clock while the pointer is over
+    // the clock or it is dragged, otherwise on the half seconds, when an idle frame can change.
     m_timer1.setObjectName(QStringLiteral("timer1"));
-    m_timer1.setInterval(100);
+    m_timer1.setSingleShot(true);
+    m_timer1.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &Tfrm_main::timer1_Timer);
 
     // The system's own move ends without telling us; a pause in the moves marks its end.
@@ -78,7 +90,6 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const Scree
     connect(m_taskbarForm.get(), &TaskbarForm::restoreRequested, this, &Tfrm_main::restoreFromMinimised);
 
     frm_Create();
-    m_timer1.start();
 }
 
 Tfrm_main::~Tfrm_main() = default;
@@ -163,14 +174,48 @@ void Tfrm_main::timer1_Timer()
         }
     }
     composeFrame();
+    if (!m_closing) {
+        const bool everyTick = needsEveryTick();
+        const bool secondHalfDiffers = everyTick || secondHalfLooksDifferent();
+        m_timer1.start(nextTickDelay(m_tick.reading().clockMillisecond, everyTick, secondHalfDiffers));
+    }
+}
+
+bool Tfrm_main::secondHalfLooksDifferent()
+{
+    // Composing is cheap next to waking up: draw the second half of this second ahead and
+    // skip its tick when nothing on the face would change.
+    if (m_tick.tickInSecond() >= 5)
+        return true;
+    FrameInput input = frameInput(m_pointerInside ? m_lastCursor : QPoint(-1, -1));
+    input.tickInSecond = 5;
+    hv::composeFrame(m_skin, input, m_lookahead);
+    return !samePixels(m_lookahead.image, m_frame.image);
+}
+
+bool Tfrm_main::needsEveryTick() const
+{
+    const auto &pressed = m_presses.pressed();
+    return m_pointerInside || m_dragging || m_systemMoving
+        || std::any_of(pressed.begin(), pressed.end(), [](int p) { return p == 1; });
+}
+
+void Tfrm_main::tickSoon()
+{
+    // The pointer came: the next tick should not wait for the half second.
+    const int delay = nextTickDelay(m_time.now().time().msec(), true);
+    if (!m_closing && (!m_timer1.isActive() || m_timer1.remainingTime() > delay))
+        m_timer1.start(delay);
 }
 
 void Tfrm_main::composeFrame()
 {
-    composeFrame(mapFromGlobal(QCursor::pos()));
+    // Asking the X server for the pointer ten times a second would be the idle clock's largest
+    // cost; enter, move and leave events already say where it is.
+    composeFrame(m_pointerInside ? m_lastCursor : QPoint(-1, -1));
 }
 
-void Tfrm_main::composeFrame(QPoint cursor)
+FrameInput Tfrm_main::frameInput(QPoint cursor) const
 {
     FrameInput input;
     input.reading = m_tick.reading();
@@ -178,9 +223,14 @@ void Tfrm_main::composeFrame(QPoint cursor)
     input.buttons = {m_countdownState, m_settings.frmTopCheck, m_settings.frmMoveCheck};
     input.cursor = cursor;
     input.pressed = m_presses.pressed();
-    hv::composeFrame(m_skin, input, m_frame);
+    return input;
+}
+
+void Tfrm_main::composeFrame(QPoint cursor)
+{
+    hv::composeFrame(m_skin, frameInput(cursor), m_frame);
     // An unchanged frame is not pushed to the screen again: an idle clock costs next to nothing.
-    if (m_frame.image != m_shown)
+    if (!samePixels(m_frame.image, m_shown))
         update();
 }
 
@@ -258,21 +308,37 @@ bool Tfrm_main::trayIconVisible() const
 
 void Tfrm_main::mousePressEvent(QMouseEvent *event)
 {
-    frm_MouseDown(event->position().toPoint(), event->button());
+    m_lastCursor = event->position().toPoint();
+    frm_MouseDown(m_lastCursor, event->button());
 }
 
 void Tfrm_main::mouseMoveEvent(QMouseEvent *event)
 {
-    frm_MouseMove(event->position().toPoint());
+    const bool arrived = !m_pointerInside;
+    m_pointerInside = true;
+    m_lastCursor = event->position().toPoint();
+    frm_MouseMove(m_lastCursor);
+    if (arrived)
+        tickSoon();
+}
+
+void Tfrm_main::enterEvent(QEnterEvent *event)
+{
+    m_pointerInside = true;
+    m_lastCursor = event->position().toPoint();
+    composeFrame(m_lastCursor);
+    tickSoon();
 }
 
 void Tfrm_main::mouseReleaseEvent(QMouseEvent *event)
 {
-    frm_MouseUp(event->position().toPoint());
+    m_lastCursor = event->position().toPoint();
+    frm_MouseUp(m_lastCursor);
 }
 
 void Tfrm_main::leaveEvent(QEvent *)
 {
+    m_pointerInside = false;
     composeFrame(QPoint(-1, -1));
 }
 

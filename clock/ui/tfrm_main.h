@@ -41,6 +41,8 @@ public:
     const QImage &composedFrame() const { return m_frame.image; }
     const QImage &shownFrame() const { return m_shown; }
     int framesPushed() const { return m_framesPushed; }
+    // Milliseconds from the last tick to the next one.
+    int tickInterval() const { return m_timer1.interval(); }
     QString applicationTitleText() const;
     QString trayTipText() const;
     bool trayIconVisible() const;
@@ -62,6 +64,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -78,7 +81,11 @@ private:
     void applyTints();
     void applyWindowShape();
     void applyStayOnTop();
+    FrameInput frameInput(QPoint cursor) const;
     void composeFrame(QPoint cursor);
+    bool needsEveryTick() const;
+    bool secondHalfLooksDifferent();
+    void tickSoon();
     void composeFrame();
     void runButtonAction(SkinButton button);
     void restoreFromMinimised();
@@ -101,11 +108,14 @@ private:
     DisplayState m_displayState = DisplayState::Taskbar;
 
     SkinButtonPresses m_presses;
+    bool m_pointerInside = false;
+    QPoint m_lastCursor;
     bool m_dragging = false;
     QPoint m_grabPoint;
     bool m_systemMoving = false;
 
     Frame m_frame;
+    Frame m_lookahead;
     QImage m_shown;
     int m_framesPushed = 0;
     qreal m_opacity = 1.0;

@@ -13,6 +13,9 @@ class TestClockTick : public QObject
 
 private Q_SLOTS:
     void ticksInSecond();
+    void pacedTicksCountTheirPeriods();
+    void nextTickDelay_data();
+    void nextTickDelay();
     void uptimeAndRunTime();
     void sleepDecision_data();
     void sleepDecision();
@@ -37,6 +40,59 @@ void TestClockTick::ticksInSecond()
     QCOMPARE(counts, (QList<int>{0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2}));
     QCOMPARE(refreshedAt, (QList<int>{0, 5, 7, 12, 17}));
     QCOMPARE(tick.lastSecond(), 4);
+}
+
+void TestClockTick::pacedTicksCountTheirPeriods()
+{
+    // An idle clock ticks on the half seconds only; the reading still says which half it is.
+    hv::FakeTimeSource time(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 0)), 5'000);
+    ClockTick tick(time.uptimeMs() - 100);
+    QList<int> counts;
+    QList<bool> refreshed;
+    for (int i = 0; i < 4; ++i) {
+        refreshed.append(tick.tick(time, hv::Settings()).refreshed);
+        counts.append(tick.tickInSecond());
+        time.advance(500);
+    }
+    QCOMPARE(counts, (QList<int>{0, 5, 0, 5}));
+    QCOMPARE(refreshed, (QList<bool>{true, true, true, true}));
+
+    // A late tick that jumps over tick 5 still refreshes once for the second half.
+    time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 10, 0)), 20'000);
+    tick.tick(time, hv::Settings());
+    for (int i = 1; i <= 3; ++i) {
+        time.advance(100);
+        QVERIFY(!tick.tick(time, hv::Settings()).refreshed);
+    }
+    time.advance(300);
+    QVERIFY(tick.tick(time, hv::Settings()).refreshed);
+    QCOMPARE(tick.tickInSecond(), 6);
+    time.advance(100);
+    QVERIFY(!tick.tick(time, hv::Settings()).refreshed);
+}
+
+void TestClockTick::nextTickDelay_data()
+{
+    QTest::addColumn<int>("millisecond");
+    QTest::addColumn<bool>("everyTick");
+    QTest::addColumn<bool>("secondHalfDiffers");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("busy, on the mark") << 300 << true << false << 100;
+    QTest::newRow("busy, late") << 307 << true << true << 93;
+    QTest::newRow("idle, first half") << 120 << false << true << 380;
+    QTest::newRow("idle, on the half") << 500 << false << true << 500;
+    QTest::newRow("idle, end of second") << 999 << false << true << 1;
+    QTest::newRow("idle, nothing changes at the half") << 120 << false << false << 880;
+    QTest::newRow("idle, already in the second half") << 620 << false << false << 380;
+}
+
+void TestClockTick::nextTickDelay()
+{
+    QFETCH(int, millisecond);
+    QFETCH(bool, everyTick);
+    QFETCH(bool, secondHalfDiffers);
+    QFETCH(int, delay);
+    QCOMPARE(hv::nextTickDelay(millisecond, everyTick, secondHalfDiffers), delay);
 }
 
 void TestClockTick::uptimeAndRunTime()

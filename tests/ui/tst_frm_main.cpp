@@ -52,6 +52,7 @@ private Q_SLOTS:
     void lockedWindowDoesNotMove();
     void minimiseAndRestore();
     void idleFramesAreNotPushed();
+    void idleClockWakesOnlyForChanges();
     void sleepEndsTheClock();
 
 private:
@@ -220,6 +221,27 @@ void TestFrmMain::idleFramesAreNotPushed()
         QCoreApplication::processEvents();
     }
     QCOMPARE(window.framesPushed(), pushed);
+}
+
+void TestFrmMain::idleClockWakesOnlyForChanges()
+{
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&window, &leave);
+    m_time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 3, 120)), 11'000);
+    window.timer1_Timer();
+    // Nothing on the built-in face changes at the half second yet: the next tick is the next second.
+    QCOMPARE(window.tickInterval(), 880);
+
+    // With the pointer over the clock every 100 ms mark counts (hover frames follow it).
+    QTest::mouseMove(&window, face);
+    QEnterEvent enter(face, window.mapToGlobal(face), window.mapToGlobal(face));
+    QCoreApplication::sendEvent(&window, &enter);
+    m_time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 3, 230)), 11'110);
+    window.timer1_Timer();
+    QCOMPARE(window.tickInterval(), 70);
 }
 
 void TestFrmMain::sleepEndsTheClock()
