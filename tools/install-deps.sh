@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
   libbenchmark-dev
-  xvfb xauth openbox xdotool trayer x11-apps time bc
+  xvfb xauth openbox xdotool trayer x11-apps linux-perf
   fonts-ipafont-gothic
   clang libclang-rt-14-dev
 )

@@ -37,42 +37,45 @@ double reduceAngle(double x)
     return x < 0 ? x + 360 : x;
 }
 
-} // namespace
-
-Hls rgbToHls(QRgb rgb)
+// The hue in degrees of a colour that is not grey; largest and smallest are its extreme bytes.
+double hueOf(int rb, int gb, int bb, int largest, int smallest)
 {
-    const int rb = qRed(rgb), gb = qGreen(rgb), bb = qBlue(rgb);
     const std::array<double, 256> &unit = unitBytes();
     const double r = unit[size_t(rb)], g = unit[size_t(gb)], b = unit[size_t(bb)];
-    const double mx = std::max({r, g, b});
-    const double mn = std::min({r, g, b});
-    Hls out;
-    out.l = (mx + mn) / 2 * 100;
-    if (rb == gb && gb == bb)
-        return out;
-    const double d = mx - mn;
-    // Selected operands and one division each, without branches on which channel is largest;
-    // the values are those of the branching form (adding 0.0 changes nothing: the numerators
-    // are never -0.0).
-    out.s = d / (out.l <= 50 ? mx + mn : 2 - mx - mn) * 100;
-    const double numerator = r == mx ? g - b : g == mx ? b - r : r - g;
-    const double offset = r == mx ? 0.0 : g == mx ? 2.0 : 4.0;
+    const double d = unit[size_t(largest)] - unit[size_t(smallest)];
+    // Selected operands and one division, without branches on which channel is largest; the
+    // values are those of the branching form (adding 0.0 changes nothing: the numerators are
+    // never -0.0).
+    const double numerator = rb == largest ? g - b : gb == largest ? b - r : r - g;
+    const double offset = rb == largest ? 0.0 : gb == largest ? 2.0 : 4.0;
     double h = (numerator / d + offset) * 60;
     if (h < 0)
         h += 360;
     if (h >= 360)
         h -= 360;
-    out.h = h;
-    return out;
+    return h;
 }
 
-QRgb hlsToRgb(const Hls &hls)
+struct LightnessPair
 {
-    const double l = std::clamp(hls.l / 100, 0.0, 1.0);
-    const double s = std::clamp(hls.s / 100, 0.0, 1.0);
-    const double h = reduceAngle(hls.h);
+    double m1 = 0;
+    double m2 = 0;
+};
+
+LightnessPair lightnessPair(double lightness, double saturation)
+{
+    const double l = std::clamp(lightness / 100, 0.0, 1.0);
+    const double s = std::clamp(saturation / 100, 0.0, 1.0);
     const double m2 = l <= 0.5 ? l * (1 + s) : l + s - l * s;
-    const double m1 = 2 * l - m2;
+    return {2 * l - m2, m2};
+}
+
+// The colour at hue h of the lightness pair.
+QRgb shade(double h, const LightnessPair &pair)
+{
+    h = reduceAngle(h);
+    const double m1 = pair.m1;
+    const double m2 = pair.m2;
     const double dm = m2 - m1;
     // The slope is computed for every channel and picked without branching: hues of
     // neighbouring pixels jump around, and mispredicted branches cost more than the arithmetic.
@@ -91,6 +94,31 @@ QRgb hlsToRgb(const Hls &hls)
     return qRgb(value(red >= 360 ? red - 360 : red), value(h), value(blue < 0 ? blue + 360 : blue));
 }
 
+} // namespace
+
+Hls rgbToHls(QRgb rgb)
+{
+    const int rb = qRed(rgb), gb = qGreen(rgb), bb = qBlue(rgb);
+    const int largest = std::max({rb, gb, bb});
+    const int smallest = std::min({rb, gb, bb});
+    const std::array<double, 256> &unit = unitBytes();
+    const double mx = unit[size_t(largest)];
+    const double mn = unit[size_t(smallest)];
+    Hls out;
+    out.l = (mx + mn) / 2 * 100;
+    if (largest == smallest)
+        return out;
+    const double d = mx - mn;
+    out.s = d / (out.l <= 50 ? mx + mn : 2 - mx - mn) * 100;
+    out.h = hueOf(rb, gb, bb, largest, smallest);
+    return out;
+}
+
+QRgb hlsToRgb(const Hls &hls)
+{
+    return shade(hls.h, lightnessPair(hls.l, hls.s));
+}
+
 double changeSaturation(double s, int k)
 {
     return k >= 0 ? s + (100 - s) * k / 100 : s + k * s / 100;
@@ -98,13 +126,29 @@ double changeSaturation(double s, int k)
 
 namespace {
 
-// Pictures have few distinct colours compared with their pixel count, and neighbours repeat:
-// a direct-mapped memo of the last result per colour slot saves most of the conversions.
+// Lightness and saturation depend only on a colour's largest and smallest byte, so their part
+// of the conversion comes from a table made once per adjustment; only the hue is left per colour.
 class TintMemo
 {
 public:
-    explicit TintMemo(const ColourAdjustment &adjustment) : m_adjustment(adjustment), m_slots(std::make_unique<Slot[]>(slotCount)) {}
+    explicit TintMemo(const ColourAdjustment &adjustment)
+        : m_hue(adjustment.hue)
+        , m_slots(std::make_unique<Slot[]>(slotCount))
+        , m_pairs(std::make_unique<LightnessPair[]>(256 * 256))
+    {
+        for (int largest = 0; largest < 256; ++largest) {
+            for (int smallest = 0; smallest <= largest; ++smallest) {
+                const Hls hls = rgbToHls(qRgb(largest, smallest, smallest));
+                const bool grey = largest == smallest;
+                const double s = !grey || adjustment.keepGrey != 1 ? changeSaturation(hls.s, adjustment.saturation)
+                                                                    : hls.s;
+                m_pairs[size_t(largest * 256 + smallest)] = lightnessPair(hls.l, s);
+            }
+        }
+    }
 
+    // Neighbouring pixels repeat: a direct-mapped memo of the last result per colour slot
+    // saves most of the conversions.
     QRgb tint(QRgb pixel)
     {
         const quint32 key = pixel & 0xFFFFFF;
@@ -127,33 +171,35 @@ private:
 
     QRgb compute(QRgb rgb) const
     {
-        Hls hls = rgbToHls(rgb);
-        hls.h += m_adjustment.hue;
-        if (hls.h >= 360)
-            hls.h -= 360;
-        const bool grey = qRed(rgb) == qGreen(rgb) && qGreen(rgb) == qBlue(rgb);
-        if (!grey || m_adjustment.keepGrey != 1)
-            hls.s = changeSaturation(hls.s, m_adjustment.saturation);
-        return hlsToRgb(hls);
+        const int rb = qRed(rgb), gb = qGreen(rgb), bb = qBlue(rgb);
+        const int largest = std::max({rb, gb, bb});
+        const int smallest = std::min({rb, gb, bb});
+        double h = largest == smallest ? 0.0 : hueOf(rb, gb, bb, largest, smallest);
+        h += m_hue;
+        if (h >= 360)
+            h -= 360;
+        return shade(h, m_pairs[size_t(largest * 256 + smallest)]);
     }
 
-    ColourAdjustment m_adjustment;
+    int m_hue;
     std::unique_ptr<Slot[]> m_slots;
+    std::unique_ptr<LightnessPair[]> m_pairs;
 };
 
 QImage tintWith(TintMemo &memo, const QImage &picture)
 {
-    QImage out = picture.convertToFormat(QImage::Format_RGB32);
-    out.detach();
-    const int width = out.width();
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    QImage out(source.size(), QImage::Format_RGB32);
+    const int width = source.width();
     // Runs of one colour (flat areas) skip even the memo.
     QRgb lastIn = 0;
     QRgb lastOut = memo.tint(0);
-    for (int y = 0; y < out.height(); ++y) {
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         QRgb *row = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            if (row[x] != lastIn) {
-                lastIn = row[x];
+            if (in[x] != lastIn) {
+                lastIn = in[x];
                 lastOut = memo.tint(lastIn);
             }
             row[x] = lastOut;
