@@ -274,7 +274,6 @@ void TestSkingen::chipCellsDrawn()
 
 void TestSkingen::resourcesLinkedIntoPrograms()
 {
-#if HV_HAVE_BUILTIN_RESOURCES
     // No init call on purpose: linking hv_resources alone must be enough.
     const QStringList files = QDir(QString::fromUtf8(HV_BUILTIN_DIR)).entryList({u"*.bmp"_s}, QDir::Files, QDir::Name);
     QVERIFY(!files.isEmpty());
@@ -284,9 +283,6 @@ void TestSkingen::resourcesLinkedIntoPrograms()
         QVERIFY(disk.open(QIODevice::ReadOnly) && resource.open(QIODevice::ReadOnly));
         QVERIFY2(disk.readAll() == resource.readAll(), qPrintable(f));
     }
-#else
-    QSKIP("hv_resources is not part of this build");
-#endif
 }
 
 QTEST_MAIN(TestSkingen)

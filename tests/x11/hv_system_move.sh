@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# With frmMoveCheck 2 the window manager moves the clock; dragged past the screen's edge, the
+# clock pulls itself back inside when the move ends. Run under xvfb-run; needs openbox, xdotool.
+set -euo pipefail
+hv=$1
+data=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$data"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+printf '[pos]\r\nmonitorCount=1\r\ndesktopLeft=0\r\ndesktopTop=0\r\ndesktopWidth=1920\r\ndesktopHeight=1080\r\nLeft=1600\r\nTop=400\r\n[data]\r\nfrmMoveCheck=2\r\nhvSaveLimit=0\r\n' \
+  > "$data/s003All.dat"
+QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" "$hv" &
+hvpid=$!
+pids+=($hvpid)
+
+wid=""
+for _ in $(seq 1 100); do
+  wid=$(xdotool search --onlyvisible --name '^Horvane$' 2>/dev/null | head -n 1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "the clock window did not appear"
+sleep 0.5
+
+position() {
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  echo "$X $Y"
+}
+read -r x y < <(position)
+
+# Half the window past the right edge: the window manager lets it go there while the button is
+# held (the clock's own drag never would), and the clock comes back when the move ends.
+xdotool mousemove $((x + 40)) $((y + 30)) sleep 0.3 mousedown 1 sleep 0.3 \
+  mousemove $((x + 140)) $((y + 10)) sleep 0.2 mousemove $((x + 240)) $((y - 20)) sleep 0.3
+read -r xheld yheld < <(position)
+xdotool mouseup 1
+[ "$xheld" -gt 1750 ] || fail "while held the clock is at $xheld,$yheld: the system did not move it"
+
+moved=""
+for _ in $(seq 1 30); do
+  sleep 0.2
+  read -r x2 y2 < <(position)
+  if [ "$x2" = 1750 ] && [ "$y2" -ge 0 ] && [ "$y2" -le 995 ]; then moved=yes; break; fi
+done
+[ -n "$moved" ] || fail "after the system move the clock is at $x2,$y2, not pulled back inside (left 1750)"
+
+# The position after the move is saved at once.
+for _ in $(seq 1 20); do
+  grep -q $'^Left=1750\r$' "$data/s003All.dat" && break
+  sleep 0.1
+done
+grep -q $'^Left=1750\r$' "$data/s003All.dat" || fail "the pulled-back position was not saved"
+echo "PASS"
