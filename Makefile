@@ -36,7 +36,8 @@ measure: build
 # libFuzzer targets need clang; the corpora are replayed by `make test` as well.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DHV_FUZZ=ON $(CMAKE_FLAGS)
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target $$(ls fuzz/corpus)
+	@echo 'Run one with: build-fuzz/fuzz/fuzz_inidocument -max_total_time=60 fuzz/corpus/fuzz_inidocument'
 
 clean:
 	rm -rf build build-test build-bench build-fuzz
