@@ -4,7 +4,7 @@
 #include "clock/core/windowplacement.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
-#include "clock/ui/taskbarform.h"
+#include "clock/ui/minimisedpresence.h"
 #include "skin/model/defaultskin.h"
 #include "skin/render/windowshape.h"
 
@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSystemTrayIcon>
 #include <QWindow>
 
 #include <algorithm>
@@ -28,22 +27,6 @@ constexpr QStringView defaultCountdownRecord = u"0_0_0000_10_00_0000_0000_0000_*
 // The chip pictures menus and dialogs use, in their fixed order.
 constexpr QStringView chipNames[] = {u"chip_mark",   u"chip_test_on", u"chip_test_of", u"chip_icon_nl",
                                      u"chip_exe_nl", u"chip_Http_nl", u"chip_Mail_nl", u"blank2"};
-
-QIcon clockIcon()
-{
-    const QImage mark = builtinPicture(u"chip_mark");
-    if (mark.isNull())
-        return {};
-    QImage cell = mark.copy(0, 0, 32, 32).convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = cell.pixel(0, cell.height() - 1);
-    for (int y = 0; y < cell.height(); ++y) {
-        for (int x = 0; x < cell.width(); ++x) {
-            if (cell.pixel(x, y) == key)
-                cell.setPixel(x, y, qRgba(0, 0, 0, 0));
-        }
-    }
-    return QIcon(QPixmap::fromImage(cell));
-}
 
 // QImage's own comparison goes pixel by pixel; the frames are plain RGB32 buffers.
 bool samePixels(const QImage &a, const QImage &b)
@@ -60,7 +43,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const Scree
     , m_screens(screens)
     , m_store(dataDir, screens)
     , m_tick(time.uptimeMs())
-    , m_taskbarForm(std::make_unique<TaskbarForm>())
+    , m_presence(new MinimisedPresence(this))
 {
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(applicationTitle.toString());
@@ -80,14 +63,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const Scree
     m_systemMoveSettled.setInterval(150);
     connect(&m_systemMoveSettled, &QTimer::timeout, this, &Tfrm_main::pullBackAfterSystemMove);
 
-    m_trayIcon1 = new QSystemTrayIcon(clockIcon(), this);
-    m_trayIcon1->setObjectName(QStringLiteral("trayIcon1"));
-    m_trayIcon1->setToolTip(applicationTitle.toString());
-    connect(m_trayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-            trayIcon1_Click();
-    });
-    connect(m_taskbarForm.get(), &TaskbarForm::restoreRequested, this, &Tfrm_main::restoreFromMinimised);
+    connect(m_presence, &MinimisedPresence::restoreRequested, this, &Tfrm_main::trayIcon1_Click);
 
     frm_Create();
 }
@@ -167,7 +143,7 @@ void Tfrm_main::timer1_Timer()
 {
     const ClockTick::Outcome outcome = m_tick.tick(m_time, m_settings);
     if (outcome.refreshed) {
-        applyTitles(titlesOnRefresh(m_displayState, m_settings.titleChange, m_tick.reading()));
+        m_presence->applyTitles(titlesOnRefresh(m_displayState, m_settings.titleChange, m_tick.reading()));
         if (outcome.sleepExpired) {
             endClock();
             return;
@@ -252,9 +228,8 @@ void Tfrm_main::frm_Paint()
 
 void Tfrm_main::restoreFromMinimised()
 {
-    applyTitles(titlesOnRestore());
-    m_taskbarForm->hide();
-    m_trayIcon1->hide();
+    m_presence->applyTitles(titlesOnRestore());
+    m_presence->hideAll();
     m_displayState = DisplayState::Shown;
     if (!isVisible())
         show();
@@ -264,13 +239,10 @@ void Tfrm_main::minimiseClock()
 {
     if (m_displayState != DisplayState::Shown)
         return;
-    const DisplayState target = minimiseTarget(m_settings.miniTasktray, QSystemTrayIcon::isSystemTrayAvailable());
-    applyTitles(titlesOnMinimise(target, m_settings.titleChange, m_tick.reading()));
+    const DisplayState target = minimiseTarget(m_settings.miniTasktray, MinimisedPresence::trayAvailable());
+    m_presence->applyTitles(titlesOnMinimise(target, m_settings.titleChange, m_tick.reading()));
     hide();
-    if (target == DisplayState::Tray)
-        m_trayIcon1->show();
-    else
-        m_taskbarForm->showMinimisedButton();
+    m_presence->showIn(target);
     m_displayState = target;
 }
 
@@ -279,31 +251,6 @@ void Tfrm_main::trayIcon1_Click()
     show();
     raise();
     restoreFromMinimised();
-}
-
-void Tfrm_main::applyTitles(const TitleUpdate &update)
-{
-    if (update.applicationTitle)
-        m_taskbarForm->setWindowTitle(*update.applicationTitle);
-    if (update.caption)
-        setWindowTitle(*update.caption);
-    if (update.trayTip)
-        m_trayIcon1->setToolTip(*update.trayTip);
-}
-
-QString Tfrm_main::applicationTitleText() const
-{
-    return m_taskbarForm->windowTitle();
-}
-
-QString Tfrm_main::trayTipText() const
-{
-    return m_trayIcon1->toolTip();
-}
-
-bool Tfrm_main::trayIconVisible() const
-{
-    return m_trayIcon1->isVisible();
 }
 
 void Tfrm_main::mousePressEvent(QMouseEvent *event)
@@ -463,8 +410,7 @@ void Tfrm_main::frm_CloseQuery()
     m_timer1.stop();
     m_systemMoveSettled.stop();
     saveSettings();
-    m_trayIcon1->hide();
-    m_taskbarForm->hide();
+    m_presence->hideAll();
 }
 
 } // namespace hv

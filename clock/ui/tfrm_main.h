@@ -13,14 +13,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <memory>
-
-class QSystemTrayIcon;
-
 namespace hv {
 
+class MinimisedPresence;
 class ScreenInfo;
-class TaskbarForm;
 class TimeSource;
 
 // The clock window: a frameless window painted entirely from the skin. Decisions live in the
@@ -43,9 +39,7 @@ public:
     int framesPushed() const { return m_framesPushed; }
     // Milliseconds from the last tick to the next one.
     int tickInterval() const { return m_timer1.interval(); }
-    QString applicationTitleText() const;
-    QString trayTipText() const;
-    bool trayIconVisible() const;
+    const MinimisedPresence &presence() const { return *m_presence; }
 
     void minimiseClock();
     void applyMainAlpha();
@@ -89,7 +83,6 @@ private:
     void composeFrame();
     void runButtonAction(SkinButton button);
     void restoreFromMinimised();
-    void applyTitles(const TitleUpdate &update);
     void pullBackAfterSystemMove();
     bool saveSettings();
     void endClock();
@@ -123,8 +116,7 @@ private:
 
     QTimer m_timer1;
     QTimer m_systemMoveSettled;
-    std::unique_ptr<TaskbarForm> m_taskbarForm;
-    QSystemTrayIcon *m_trayIcon1 = nullptr; // child of this window
+    MinimisedPresence *m_presence; // child of this window
 };
 
 } // namespace hv

@@ -2,6 +2,7 @@
 #include "clock/core/settingsstore.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
+#include "clock/ui/minimisedpresence.h"
 #include "clock/ui/tfrm_main.h"
 #include "common/inidocument.h"
 
@@ -191,19 +192,19 @@ void TestFrmMain::minimiseAndRestore()
     QTest::mouseClick(&window, Qt::LeftButton, {}, minimumButton);
     QCOMPARE(window.displayState(), DisplayState::Taskbar); // no tray here
     QVERIFY(!window.isVisible());
-    QCOMPARE(window.applicationTitleText(), QStringLiteral("3/7 9:05:02"));
+    QCOMPARE(window.presence().applicationTitle(), QStringLiteral("3/7 9:05:02"));
 
     // The titles follow the clock twice a second while minimised.
     m_time.advance(1000);
     window.timer1_Timer();
-    QCOMPARE(window.applicationTitleText(), QStringLiteral("3/7 9:05:03"));
+    QCOMPARE(window.presence().applicationTitle(), QStringLiteral("3/7 9:05:03"));
     QCOMPARE(window.windowTitle(), QStringLiteral("3/7 9:05:03"));
 
     window.trayIcon1_Click();
     QCOMPARE(window.displayState(), DisplayState::Shown);
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowTitle(), QStringLiteral("Horvane"));
-    QCOMPARE(window.applicationTitleText(), QStringLiteral("Horvane"));
+    QCOMPARE(window.presence().applicationTitle(), QStringLiteral("Horvane"));
 }
 
 void TestFrmMain::idleFramesAreNotPushed()

@@ -1,0 +1,95 @@
+#include "clock/ui/minimisedpresence.h"
+
+#include "clock/ui/taskbarform.h"
+#include "skin/model/defaultskin.h"
+
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace hv {
+
+namespace {
+
+// Cell 0 of the chip strip, its key colour made transparent.
+QIcon clockIcon()
+{
+    const QImage mark = builtinPicture(u"chip_mark");
+    if (mark.isNull())
+        return {};
+    QImage cell = mark.copy(0, 0, 32, 32).convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = cell.pixel(0, cell.height() - 1);
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            if (cell.pixel(x, y) == key)
+                cell.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return QIcon(QPixmap::fromImage(cell));
+}
+
+} // namespace
+
+MinimisedPresence::MinimisedPresence(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_taskbarForm(std::make_unique<TaskbarForm>())
+    , m_trayIcon1(new QSystemTrayIcon(clockIcon(), this))
+{
+    const QString title = hv::applicationTitle.toString();
+    m_taskbarForm->setWindowIcon(m_trayIcon1->icon());
+    m_trayIcon1->setObjectName(QStringLiteral("trayIcon1"));
+    m_trayIcon1->setToolTip(title);
+    connect(m_trayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            Q_EMIT restoreRequested();
+    });
+    connect(m_taskbarForm.get(), &TaskbarForm::restoreRequested, this, &MinimisedPresence::restoreRequested);
+}
+
+MinimisedPresence::~MinimisedPresence() = default;
+
+bool MinimisedPresence::trayAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void MinimisedPresence::showIn(DisplayState state)
+{
+    if (state == DisplayState::Tray)
+        m_trayIcon1->show();
+    else if (state == DisplayState::Taskbar)
+        m_taskbarForm->showMinimisedButton();
+}
+
+void MinimisedPresence::hideAll()
+{
+    m_taskbarForm->hide();
+    m_trayIcon1->hide();
+}
+
+void MinimisedPresence::applyTitles(const TitleUpdate &update)
+{
+    if (update.applicationTitle)
+        m_taskbarForm->setWindowTitle(*update.applicationTitle);
+    if (update.caption)
+        m_window->setWindowTitle(*update.caption);
+    if (update.trayTip)
+        m_trayIcon1->setToolTip(*update.trayTip);
+}
+
+QString MinimisedPresence::applicationTitle() const
+{
+    return m_taskbarForm->windowTitle();
+}
+
+QString MinimisedPresence::trayTip() const
+{
+    return m_trayIcon1->toolTip();
+}
+
+bool MinimisedPresence::trayIconVisible() const
+{
+    return m_trayIcon1->isVisible();
+}
+
+} // namespace hv
