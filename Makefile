@@ -11,8 +11,16 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
+# Without a display (a server, a container) the clock runs for a while on a virtual screen
+# and ends the way a logout ends it, saving its settings.
 run: build
-	./build/clock/hv
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  ./build/clock/hv; \
+	else \
+	  echo "No display found: running the clock for 10 s on a virtual X server (xvfb-run)."; \
+	  xvfb-run -a -s "-screen 0 1920x1080x24" timeout -s TERM 10 ./build/clock/hv; \
+	  echo "The clock ended and saved its settings in build/clock/s003All.dat."; \
+	fi
 
 # Tests run in their own sanitizer build (AddressSanitizer + UBSan), headless.
 build-test: deps

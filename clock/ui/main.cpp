@@ -1,6 +1,7 @@
 #include "clock/platform/qtscreeninfo.h"
 #include "clock/platform/systemtimesource.h"
 #include "clock/ui/tfrm_main.h"
+#include "clock/ui/terminationsignals.h"
 #include "clock/ui/tfrm_msg.h"
 
 #include <QApplication>
@@ -24,6 +25,9 @@ int main(int argc, char *argv[])
     hv::Tfrm_msg messageWindow;
     QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // Logout and kill end the clock like its End button: settings saved.
+    const hv::TerminationSignals termination;
+    QObject::connect(&termination, &hv::TerminationSignals::terminationRequested, &mainWindow, &QWidget::close);
     mainWindow.show();
     return app.exec();
 }

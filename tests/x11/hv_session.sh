@@ -67,9 +67,16 @@ for list in s001Stan.dat s001Peri.dat s002Sche.dat s001Cont.dat s001Laun.dat; do
   [ -f "$data/$list" ] || fail "$list not written"
 done
 
+# Settings saved only at exit now; a drag, then the session's end (SIGTERM) must still save.
+sed -i 's/^hvSaveLimit=0\r$/hvSaveLimit=1\r/' "$data/s003All.dat"
 start_clock
 read -r x y w h < <(geometry)
 [ "$x $y" = "500 300" ] || fail "second start at $x,$y, not at 500,300"
-xdotool mousemove $((x + 157)) $((y + 12)) sleep 0.2 click 1
-wait_for_exit || fail "the clock ended with an error"
+xdotool mousemove $((x + 40)) $((y + 30)) sleep 0.2 mousedown 1 sleep 0.1 \
+  mousemove $((x - 60)) $((y + 30)) sleep 0.2 mouseup 1
+sleep 0.5
+grep -q $'^Left=500\r$' "$data/s003All.dat" || fail "with hvSaveLimit=1 the release must not save"
+kill -TERM "$pid"
+wait_for_exit || fail "the clock did not end cleanly on SIGTERM"
+grep -q $'^Left=400\r$' "$data/s003All.dat" || fail "SIGTERM did not save the position"
 echo "PASS"
