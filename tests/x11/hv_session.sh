@@ -5,43 +5,10 @@
 set -euo pipefail
 hv=$1
 data=$(mktemp -d)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$data"
-}
-trap cleanup EXIT
+# shellcheck source=tests/x11/clocksession.sh
+. "$(dirname "$0")/clocksession.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-start_clock() {
-  QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" "$hv" &
-  pid=$!
-  wid=""
-  for _ in $(seq 1 100); do
-    wid=$(xdotool search --onlyvisible --name '^Horvane$' 2>/dev/null | head -n 1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || fail "the clock window did not appear"
-  sleep 0.5
-}
-
-geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
-
-wait_for_exit() {
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; local rc=$?; pid=""; return $rc; }
-    sleep 0.1
-  done
-  fail "the clock did not end"
-}
-
-printf '[pos]\r\nmonitorCount=1\r\ndesktopLeft=0\r\ndesktopTop=0\r\ndesktopWidth=1920\r\ndesktopHeight=1080\r\nLeft=300\r\nTop=200\r\n' \
-  > "$data/s003All.dat"
+write_settings 300 200
 
 start_clock
 read -r x y w h < <(geometry)

@@ -4,36 +4,20 @@
 set -euo pipefail
 hv=$1
 data=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$data"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/x11/clocksession.sh
+. "$(dirname "$0")/clocksession.sh"
 
 openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
+extra_pids+=($!)
 sleep 1
 
-printf '[pos]\r\nmonitorCount=1\r\ndesktopLeft=0\r\ndesktopTop=0\r\ndesktopWidth=1920\r\ndesktopHeight=1080\r\nLeft=1600\r\nTop=400\r\n[data]\r\nfrmMoveCheck=2\r\nhvSaveLimit=0\r\n' \
-  > "$data/s003All.dat"
-QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" "$hv" &
-hvpid=$!
-pids+=($hvpid)
-
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --onlyvisible --name '^Horvane$' 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "the clock window did not appear"
-sleep 0.5
+write_settings 1600 400 frmMoveCheck=2 hvSaveLimit=0
+start_clock
 
 position() {
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  echo "$X $Y"
+  local x y w h
+  read -r x y w h < <(geometry)
+  echo "$x $y"
 }
 read -r x y < <(position)
 
@@ -59,4 +43,6 @@ for _ in $(seq 1 20); do
   sleep 0.1
 done
 grep -q $'^Left=1750\r$' "$data/s003All.dat" || fail "the pulled-back position was not saved"
+kill -TERM "$pid"
+wait_for_exit || fail "the clock did not end cleanly"
 echo "PASS"

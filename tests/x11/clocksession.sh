@@ -1,0 +1,55 @@
+# Shared by the X11 session tests: start the real clock on a data folder, find its window,
+# read its geometry, wait for it to end. Sourced; expects $hv and $data to be set.
+
+pid=""
+extra_pids=()
+cleanup() {
+  # The clock saves its files when it ends: let it finish before its folder goes.
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  for p in "${extra_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$data"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The settings file the clock starts from: a one-monitor 1920x1080 layout, the given position
+# and any further data keys (KEY=VALUE ...).
+write_settings() {
+  local left=$1 top=$2
+  shift 2
+  {
+    printf '[pos]\r\nmonitorCount=1\r\ndesktopLeft=0\r\ndesktopTop=0\r\ndesktopWidth=1920\r\ndesktopHeight=1080\r\n'
+    printf 'Left=%s\r\nTop=%s\r\n[data]\r\n' "$left" "$top"
+    for kv in "$@"; do printf '%s\r\n' "$kv"; done
+  } > "$data/s003All.dat"
+}
+
+start_clock() {
+  QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" "$hv" &
+  pid=$!
+  wid=""
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --onlyvisible --name '^Horvane$' 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "the clock window did not appear"
+  sleep 0.5
+}
+
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+wait_for_exit() {
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; local rc=$?; pid=""; return $rc; }
+    sleep 0.1
+  done
+  fail "the clock did not end"
+}
