@@ -299,6 +299,7 @@ void Tfrm_main::frm_MouseDown(QPoint cursor, Qt::MouseButton button)
         return;
     if (m_settings.frmMoveCheck == 2 && windowHandle() && windowHandle()->startSystemMove()) {
         m_systemMoving = true;
+        m_systemMoveWaits = 0;
         return;
     }
     if (m_settings.frmMoveCheck != 0) {
@@ -341,11 +342,13 @@ void Tfrm_main::moveEvent(QMoveEvent *event)
 
 void Tfrm_main::pullBackAfterSystemMove()
 {
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    // Still held: wait, but not for ever, in case the release never reached us.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton && ++m_systemMoveWaits < 20) {
         m_systemMoveSettled.start();
         return;
     }
     m_systemMoving = false;
+    m_systemMoveWaits = 0;
     if (const std::optional<QRect> limits = placementLimits(m_screens, m_settings.taskbarPos))
         move(keepInside(pos(), size(), *limits));
     if (m_settings.hvSaveLimit == 0)

@@ -106,6 +106,7 @@ private:
     bool m_dragging = false;
     QPoint m_grabPoint;
     bool m_systemMoving = false;
+    int m_systemMoveWaits = 0;
 
     Frame m_frame;
     Frame m_lookahead;
