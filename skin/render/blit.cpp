@@ -4,21 +4,59 @@
 
 namespace hv {
 
-void blitOpaque(QImage &dst, QPoint at, const QImage &picture, QRect src)
+namespace {
+
+// The part of src that lies in both pictures, as a target rectangle and its source origin.
+struct BlitArea
+{
+    QRect target;
+    QPoint from;
+};
+
+BlitArea clipBlit(const QImage &dst, QPoint at, const QImage &picture, QRect src)
 {
     // Clip the source to the picture, then the target to the frame, moving the other with each.
     const QRect inPicture = src & picture.rect();
     const QRect target(at + (inPicture.topLeft() - src.topLeft()), inPicture.size());
     const QRect clipped = target & dst.rect();
+    return {clipped, inPicture.topLeft() + (clipped.topLeft() - target.topLeft())};
+}
+
+} // namespace
+
+void blitOpaque(QImage &dst, QPoint at, const QImage &picture, QRect src)
+{
+    const auto [clipped, from] = clipBlit(dst, at, picture, src);
     if (clipped.isEmpty())
         return;
-    const QPoint from = inPicture.topLeft() + (clipped.topLeft() - target.topLeft());
     const size_t bytes = size_t(clipped.width()) * sizeof(QRgb);
     for (int row = 0; row < clipped.height(); ++row) {
         const uchar *in = picture.constScanLine(from.y() + row) + size_t(from.x()) * sizeof(QRgb);
         uchar *out = dst.scanLine(clipped.y() + row) + size_t(clipped.x()) * sizeof(QRgb);
         std::memcpy(out, in, bytes);
     }
+}
+
+void blitKeyed(QImage &dst, QPoint at, const QImage &picture, QRect src, QRgb key)
+{
+    const auto [clipped, from] = clipBlit(dst, at, picture, src);
+    if (clipped.isEmpty())
+        return;
+    const QRgb keyRgb = key & RGB_MASK;
+    for (int row = 0; row < clipped.height(); ++row) {
+        const auto *in = reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + row)) + from.x();
+        auto *out = reinterpret_cast<QRgb *>(dst.scanLine(clipped.y() + row)) + clipped.x();
+        for (int x = 0; x < clipped.width(); ++x) {
+            if ((in[x] & RGB_MASK) != keyRgb)
+                out[x] = in[x];
+        }
+    }
+}
+
+QRgb cellKeyColour(const QImage &picture, QRect cell)
+{
+    const QPoint bottomLeft(cell.left(), cell.bottom());
+    return picture.rect().contains(bottomLeft) ? picture.pixel(bottomLeft) : qRgb(0, 0, 0);
 }
 
 } // namespace hv

@@ -9,4 +9,10 @@ namespace hv {
 // Plain row copies: far cheaper than a QPainter for the many small copies of every frame.
 void blitOpaque(QImage &dst, QPoint at, const QImage &picture, QRect src);
 
+// As blitOpaque, but pixels of the key colour are left out (alpha ignored).
+void blitKeyed(QImage &dst, QPoint at, const QImage &picture, QRect src, QRgb key);
+
+// The transparent colour of a cell: its bottom-left pixel, black when that lies outside the picture.
+QRgb cellKeyColour(const QImage &picture, QRect cell);
+
 } // namespace hv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace hv {
+
+inline constexpr int skinFileMetricCount = 33;  // the widths and heights, in file order
+inline constexpr int skinFileTextCount = 22;    // formats and hand styles, in file order
+inline constexpr int skinFileNumberCount = 258; // modes through button positions, in file order
+inline constexpr int skinFileLaterMarkerCount = 5;
+inline constexpr int skinFilePictureCount = 32; // backgrounds, digits, strings, hands, buttons
+
+// The items of a main skin file exactly as stored, before any meaning is given to them.
+// The packer, the unpacker, the clock and the editor all pass through this one record, so a
+// field read by one and written by another is never re-encoded on the way.
+struct SkinFileRecord
+{
+    QByteArray version1 = "1";
+    QByteArray version2 = "1";
+    qint32 marker = 0;
+    QByteArray creditText;
+    QByteArray productIdText;
+    qint32 reserved = 0;
+    QByteArray userText;
+    QByteArray creatorText;
+    qint32 transparencyMode = 1;
+    std::array<qint32, skinFileMetricCount> metrics{};
+    std::array<QByteArray, skinFileTextCount> texts;
+    std::array<qint32, skinFileNumberCount> numbers{};
+    // The marker copies written before the background, digit, string, hand and button pictures.
+    std::array<qint32, skinFileLaterMarkerCount> laterMarkers{};
+    // Each picture slot as the raw bytes of its bitmap file; empty for an empty slot.
+    std::array<QByteArray, skinFilePictureCount> pictures;
+
+    bool operator==(const SkinFileRecord &) const = default;
+
+    // A skin the clock accepts: a transparency mode and six equal marker copies.
+    bool isConsistent() const;
+};
+
+// The fixed byte permutation of the file, applied to whole groups of three.
+QByteArray scrambleSkinBytes(QByteArray stream);   // pads to a multiple of three first
+QByteArray unscrambleSkinBytes(QByteArray stored); // a short last group stays as it is
+
+// Parses stored (scrambled) file bytes. Returns nothing and sets *error when the bytes end early
+// or a length is negative or runs past the end; inconsistent content still parses.
+std::optional<SkinFileRecord> parseSkinFile(QByteArrayView stored, QString *error = nullptr);
+// The stored bytes of a record: items in file order, the zero trailer, padding, scrambling.
+QByteArray serializeSkinFile(const SkinFileRecord &record);
+
+} // namespace hv
