@@ -47,6 +47,19 @@ struct SkinFileRecord
 QByteArray scrambleSkinBytes(QByteArray stream);   // pads to a multiple of three first
 QByteArray unscrambleSkinBytes(QByteArray stored); // a short last group stays as it is
 
+// Why stored bytes do not parse.
+enum class SkinParseFault { None, Truncated, BadLength };
+
+struct SkinParseResult
+{
+    std::optional<SkinFileRecord> record;
+    SkinParseFault fault = SkinParseFault::None;
+    QString message; // which item and byte, for people
+};
+
+// As parseSkinFile, telling a file that ends early from a length that cannot be right.
+SkinParseResult parseSkinFileChecked(QByteArrayView stored);
+
 // Parses stored (scrambled) file bytes. Returns nothing and sets *error when the bytes end early
 // or a length is negative or runs past the end; inconsistent content still parses.
 std::optional<SkinFileRecord> parseSkinFile(QByteArrayView stored, QString *error = nullptr);

@@ -1,0 +1,218 @@
+#include "skin/file/skinfile.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace hv {
+
+namespace {
+
+// Reads the unscrambled stream front to back; every length is checked against what remains
+// before a byte is copied, so a hostile size field never allocates more than the file holds.
+class StreamReader
+{
+public:
+    explicit StreamReader(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    bool failed() const { return m_fault != SkinParseFault::None; }
+    SkinParseFault fault() const { return m_fault; }
+    const QString &message() const { return m_message; }
+
+    qint32 readInt(const char *item)
+    {
+        if (failed())
+            return 0;
+        if (remaining() < 4) {
+            fail(SkinParseFault::Truncated, item, u"the file ends"_s);
+            return 0;
+        }
+        const qint32 value = qFromLittleEndian<qint32>(m_bytes.data() + m_pos);
+        m_pos += 4;
+        return value;
+    }
+
+    // A length-prefixed block: a text or a picture.
+    QByteArray readBlock(const char *item)
+    {
+        const qint32 length = readInt(item);
+        if (failed())
+            return {};
+        if (length < 0) {
+            fail(SkinParseFault::BadLength, item, u"a length of %1 is negative"_s.arg(length));
+            return {};
+        }
+        if (length > remaining()) {
+            fail(SkinParseFault::BadLength, item,
+                 u"a length of %1 runs past the end of the file"_s.arg(length));
+            return {};
+        }
+        const QByteArray block(m_bytes.data() + m_pos, length);
+        m_pos += length;
+        return block;
+    }
+
+private:
+    qsizetype remaining() const { return m_bytes.size() - m_pos; }
+
+    void fail(SkinParseFault fault, const char *item, const QString &what)
+    {
+        m_fault = fault;
+        m_message = u"%1 at byte %2 (%3)"_s.arg(what).arg(m_pos).arg(QLatin1StringView(item));
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_pos = 0;
+    SkinParseFault m_fault = SkinParseFault::None;
+    QString m_message;
+};
+
+class StreamWriter
+{
+public:
+    explicit StreamWriter(qsizetype expectedSize) { m_bytes.reserve(expectedSize); }
+
+    void writeInt(qint32 value)
+    {
+        char le[4];
+        qToLittleEndian(value, le);
+        m_bytes.append(le, 4);
+    }
+
+    void writeBlock(const QByteArray &block)
+    {
+        writeInt(qint32(block.size()));
+        m_bytes.append(block);
+    }
+
+    QByteArray take() { return std::move(m_bytes); }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Picture slots grouped as stored: each group is preceded by one later marker copy.
+struct PictureGroup
+{
+    int first;
+    int count;
+    const char *item;
+};
+constexpr std::array<PictureGroup, skinFileLaterMarkerCount> pictureGroups{{
+    {0, 10, "background pictures"},
+    {10, 3, "digit pictures"},
+    {13, 3, "string pictures"},
+    {16, 3, "hand pictures"},
+    {19, 13, "button pictures"},
+}};
+static_assert(19 + 13 == skinFilePictureCount);
+
+} // namespace
+
+bool SkinFileRecord::isConsistent() const
+{
+    return transparencyMode != 0
+        && std::all_of(laterMarkers.begin(), laterMarkers.end(), [this](qint32 m) { return m == marker; });
+}
+
+// Stored group (s0, s1, s2) = (b2, b0, b1).
+QByteArray scrambleSkinBytes(QByteArray stream)
+{
+    const qsizetype padding = (3 - stream.size() % 3) % 3;
+    stream.append(padding, '\0');
+    char *p = stream.data();
+    for (qsizetype i = 0; i < stream.size(); i += 3) {
+        const char b0 = p[i], b1 = p[i + 1], b2 = p[i + 2];
+        p[i] = b2;
+        p[i + 1] = b0;
+        p[i + 2] = b1;
+    }
+    return stream;
+}
+
+QByteArray unscrambleSkinBytes(QByteArray stored)
+{
+    char *p = stored.data();
+    const qsizetype whole = stored.size() - stored.size() % 3;
+    for (qsizetype i = 0; i < whole; i += 3) {
+        const char s0 = p[i], s1 = p[i + 1], s2 = p[i + 2];
+        p[i] = s1;
+        p[i + 1] = s2;
+        p[i + 2] = s0;
+    }
+    return stored;
+}
+
+SkinParseResult parseSkinFileChecked(QByteArrayView stored)
+{
+    const QByteArray stream = unscrambleSkinBytes(stored.toByteArray());
+    StreamReader in(stream);
+    SkinFileRecord r;
+    r.version1 = in.readBlock("item 1, format version");
+    r.version2 = in.readBlock("item 2, format version");
+    r.marker = in.readInt("item 3, marker");
+    r.creditText = in.readBlock("item 4, credit text");
+    r.productIdText = in.readBlock("item 5, product ID text");
+    r.reserved = in.readInt("item 6, reserved");
+    r.userText = in.readBlock("item 7, user text");
+    r.creatorText = in.readBlock("item 8, creator text");
+    r.transparencyMode = in.readInt("item 9, transparency mode");
+    for (qint32 &metric : r.metrics)
+        metric = in.readInt("item 10, metrics");
+    for (QByteArray &text : r.texts)
+        text = in.readBlock("item 11, formats and styles");
+    for (qint32 &number : r.numbers)
+        number = in.readInt("items 12-21, numbers");
+    for (size_t g = 0; g < pictureGroups.size(); ++g) {
+        const PictureGroup &group = pictureGroups[g];
+        r.laterMarkers[g] = in.readInt("marker copy");
+        for (int i = group.first; i < group.first + group.count; ++i)
+            r.pictures[size_t(i)] = in.readBlock(group.item);
+    }
+    if (in.failed())
+        return {std::nullopt, in.fault(), in.message()};
+    return {std::move(r), SkinParseFault::None, {}};
+}
+
+std::optional<SkinFileRecord> parseSkinFile(QByteArrayView stored, QString *error)
+{
+    SkinParseResult result = parseSkinFileChecked(stored);
+    if (error && !result.record)
+        *error = result.message;
+    return std::move(result.record);
+}
+
+QByteArray serializeSkinFile(const SkinFileRecord &r)
+{
+    qsizetype size = 4096;
+    for (const QByteArray &picture : r.pictures)
+        size += 4 + picture.size();
+    StreamWriter out(size);
+    out.writeBlock(r.version1);
+    out.writeBlock(r.version2);
+    out.writeInt(r.marker);
+    out.writeBlock(r.creditText);
+    out.writeBlock(r.productIdText);
+    out.writeInt(r.reserved);
+    out.writeBlock(r.userText);
+    out.writeBlock(r.creatorText);
+    out.writeInt(r.transparencyMode);
+    for (qint32 metric : r.metrics)
+        out.writeInt(metric);
+    for (const QByteArray &text : r.texts)
+        out.writeBlock(text);
+    for (qint32 number : r.numbers)
+        out.writeInt(number);
+    for (size_t g = 0; g < pictureGroups.size(); ++g) {
+        out.writeInt(r.laterMarkers[g]);
+        for (int i = pictureGroups[g].first; i < pictureGroups[g].first + pictureGroups[g].count; ++i)
+            out.writeBlock(r.pictures[size_t(i)]);
+    }
+    out.writeInt(0); // the trailer, never read
+    out.writeInt(0);
+    return scrambleSkinBytes(out.take());
+}
+
+} // namespace hv
