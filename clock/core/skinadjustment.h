@@ -2,6 +2,7 @@
 
 #include "clock/core/settings.h"
 #include "skin/render/colourtint.h"
+#include "skin/render/framecomposer.h"
 
 namespace hv {
 
@@ -13,6 +14,17 @@ inline ColourAdjustment backgroundAdjustment(const Settings &s)
 inline ColourAdjustment characterAdjustment(const Settings &s)
 {
     return {s.cstrColorCheck, s.cstrColorHLS_H, s.cstrColorHLS_S, 0};
+}
+
+// The settings every frame reads; the clock and hvskin draw the same face from the same settings.
+inline void applyFrameSettings(FrameInput &input, const Settings &s)
+{
+    input.buttons.frmTopCheck = s.frmTopCheck;
+    input.buttons.frmMoveCheck = s.frmMoveCheck;
+    input.hourHalf = s.hourHalf;
+    input.colonFrash = s.colonFrash;
+    input.countDrawPos = s.countDrawPos;
+    input.handsSmooth = s.handsSmooth;
 }
 
 } // namespace hv

@@ -172,7 +172,10 @@ bool Tfrm_main::secondHalfLooksDifferent()
 bool Tfrm_main::needsEveryTick() const
 {
     const auto &pressed = m_presses.pressed();
-    return m_pointerInside || m_dragging || m_systemMoving
+    // Smooth hands move with every tenth of a second.
+    const bool smoothHands = m_settings.handsSmooth == 1
+        && std::any_of(m_skin.analogMode.begin(), m_skin.analogMode.end(), [](int mode) { return mode >= 1 && mode <= 4; });
+    return m_pointerInside || m_dragging || m_systemMoving || smoothHands
         || std::any_of(pressed.begin(), pressed.end(), [](int p) { return p == 1; });
 }
 
@@ -196,7 +199,8 @@ FrameInput Tfrm_main::frameInput(QPoint cursor) const
     FrameInput input;
     input.reading = m_tick.reading();
     input.tickInSecond = m_tick.tickInSecond();
-    input.buttons = {m_countdownState, m_settings.frmTopCheck, m_settings.frmMoveCheck};
+    input.buttons.countdownState = m_countdownState;
+    applyFrameSettings(input, m_settings);
     input.cursor = cursor;
     input.pressed = m_presses.pressed();
     return input;

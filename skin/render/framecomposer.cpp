@@ -1,12 +1,18 @@
 #include "skin/render/framecomposer.h"
 
 #include "skin/render/blit.h"
+#include "skin/render/digitaldisplays.h"
 
 #include <QPainter>
 
 #include <cstring>
 
 namespace hv {
+
+bool countdownUnderWay(int countdownState)
+{
+    return countdownState == 1 || countdownState == 2 || countdownState == 4;
+}
 
 int halfSecondCount(const ClockReading &reading, int tickInSecond)
 {
@@ -85,7 +91,11 @@ void composeFrame(const SkinModel &skin, const FrameInput &input, Frame &frame)
     const int number = scheduledBackground(skin, halfSecondCount(input.reading, input.tickInSecond));
     copyBackground(skin.backgroundTinted[size_t(number)], frame.image);
     drawButtons(skin, input, frame);
-    // Digital, text-symbol and countdown displays and the analog clocks draw on top from here.
+
+    const bool underWay = countdownUnderWay(input.buttons.countdownState);
+    const DisplayInput displays{input.reading,      input.tickInSecond, underWay,          input.countdownSeconds,
+                                input.hourHalf,     input.colonFrash,   input.countDrawPos};
+    drawDisplays(frame.image, skin, displays);
 }
 
 } // namespace hv

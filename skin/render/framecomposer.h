@@ -17,7 +17,12 @@ struct FrameInput
     ClockReading reading;
     int tickInSecond = 0;
     ButtonContext buttons;
-    int countdownSeconds = 0;
+    int countdownSeconds = 0; // remaining whole seconds of the countdown
+    // Display settings.
+    int hourHalf = 0;
+    int colonFrash = 0;
+    int countDrawPos = 0;
+    int handsSmooth = 0;
     // Cursor in window coordinates; outside the window when the pointer is elsewhere.
     QPoint cursor{-1, -1};
     std::array<int, skinButtonCount> pressed{};
@@ -29,6 +34,9 @@ struct Frame
     // 1 for each button drawn with its hover or pressed frame.
     std::array<int, skinButtonCount> hover{};
 };
+
+// A countdown started, running or paused: the countdown display shows, modes 3 and 4 hide.
+bool countdownUnderWay(int countdownState);
 
 // Half seconds since 0:00 of the reading.
 int halfSecondCount(const ClockReading &reading, int tickInSecond);

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void lockedWindowDoesNotMove();
     void minimiseAndRestore();
     void idleFramesAreNotPushed();
+    void idleClockWakesOnlyForChanges_data();
     void idleClockWakesOnlyForChanges();
     void sleepEndsTheClock();
 
@@ -224,8 +225,20 @@ void TestFrmMain::idleFramesAreNotPushed()
     QCOMPARE(window.framesPushed(), pushed);
 }
 
+void TestFrmMain::idleClockWakesOnlyForChanges_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("interval");
+    // The blinking colon changes the face at the half second; a steady one does not.
+    QTest::newRow("blinking colon") << QByteArray("[data]\r\ncolonFrash=1\r\n") << 380;
+    QTest::newRow("steady colon") << QByteArray("[data]\r\ncolonFrash=0\r\n") << 880;
+}
+
 void TestFrmMain::idleClockWakesOnlyForChanges()
 {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, interval);
+    writeSettings(m_dir->path(), settings);
     Tfrm_main window(m_dir->path(), m_time, m_screens);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -233,8 +246,7 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
     QCoreApplication::sendEvent(&window, &leave);
     m_time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 3, 120)), 11'000);
     window.timer1_Timer();
-    // Nothing on the built-in face changes at the half second yet: the next tick is the next second.
-    QCOMPARE(window.tickInterval(), 880);
+    QCOMPARE(window.tickInterval(), interval);
 
     // With the pointer over the clock every 100 ms mark counts (hover frames follow it).
     QTest::mouseMove(&window, face);

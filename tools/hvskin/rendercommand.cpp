@@ -124,7 +124,8 @@ int runRender(const RenderRequest &request, QString *error)
     FrameInput input;
     input.reading = readClock(request.at, request.settings);
     input.tickInSecond = request.at.time().msec() / 100;
-    input.buttons = {request.countdownState, request.settings.frmTopCheck, request.settings.frmMoveCheck};
+    input.buttons.countdownState = request.countdownState;
+    applyFrameSettings(input, request.settings);
     input.countdownSeconds = request.countdownSeconds;
     input.cursor = request.cursor;
     if (request.pressed > 0)
