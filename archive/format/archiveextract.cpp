@@ -1,0 +1,66 @@
+#include "archive/format/archiveextract.h"
+
+#include "common/atomicfile.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace hv {
+
+QByteArray extractedCreatorText()
+{
+    return u"Create by 「Horvane Skin Compress!!」\u3000\u3000"_s.toUtf8();
+}
+
+bool isUsableUserText(const QString &typed)
+{
+    return !typed.trimmed().isEmpty();
+}
+
+QByteArray composeUserText(QByteArrayView label, const QString &typed)
+{
+    if (label.isEmpty())
+        return typed.toUtf8();
+    return label.toByteArray() + ' ' + typed.toUtf8();
+}
+
+void createFolderPath(const QString &folder)
+{
+    QDir().mkpath(folder);
+}
+
+ArchiveResult extractArchive(const QString &archivePath, const QString &folder, const QByteArray &userText,
+                             const ExtractionProgress &progress)
+{
+    if (progress)
+        progress(ExtractionStage::Started);
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return ArchiveResult::ExtractFailed;
+    const QByteArray stored = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ArchiveResult::ExtractFailed;
+    file.close();
+
+    ParsedArchive parsed = parseArchive(stored, progress);
+    if (parsed.result != ArchiveResult::Ok)
+        return parsed.result;
+
+    if (progress)
+        progress(ExtractionStage::WritingSkins);
+    const QDir dir(folder);
+    const QByteArray creator = extractedCreatorText();
+    for (ArchiveSkin &skin : parsed.skins) {
+        skin.record.reserved = 0;
+        skin.record.userText = userText;
+        skin.record.creatorText = creator;
+        const QString path = dir.filePath(QString::fromUtf8(skin.name));
+        if (!writeFileAtomically(path, serializeSkinFile(skin.record)))
+            return ArchiveResult::ExtractFailed;
+    }
+    return ArchiveResult::Ok;
+}
+
+} // namespace hv

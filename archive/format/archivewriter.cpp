@@ -1,0 +1,114 @@
+#include "archive/format/archivewriter.h"
+
+#include "archive/format/archivebytes.h"
+#include "common/atomicfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace hv {
+
+namespace {
+
+using namespace archiverows;
+
+template<typename Field>
+void writeRow(const QList<ArchiveSkin> &skins, Field field)
+{
+    for (const ArchiveSkin &skin : skins)
+        field(skin);
+}
+
+template<typename Array, typename Write>
+void writeRuns(const QList<ArchiveSkin> &skins, std::span<const int> runs, Array SkinFileRecord::*array, Write write)
+{
+    forEachRun(runs, skins.size(), [&](qsizetype skin, int first, int count) {
+        const auto &values = skins.at(skin).record.*array;
+        for (int i = first; i < first + count; ++i)
+            write(values[size_t(i)]);
+        return true;
+    });
+}
+
+qsizetype estimatedSize(const QList<ArchiveSkin> &skins)
+{
+    qsizetype size = 1024;
+    for (const ArchiveSkin &skin : skins) {
+        size += 4096;
+        for (const QByteArray &picture : skin.record.pictures)
+            size += picture.size() + 4;
+    }
+    return size;
+}
+
+} // namespace
+
+QByteArray assembleArchive(const QList<ArchiveSkin> &skins, QByteArrayView prompt, QByteArrayView label)
+{
+    ArchiveByteWriter out;
+    out.reserve(estimatedSize(skins));
+    out.writeInt(1);
+    out.writeInt(qint32(skins.size()));
+    out.writeInt(1);
+    out.writeText(prompt);
+    out.writeText(label);
+    out.writeText({});
+    out.writeText({});
+
+    const auto row = [&](auto field) { writeRow(skins, field); };
+    row([&](const ArchiveSkin &s) { out.writeText(s.name); });
+    row([&](const ArchiveSkin &s) { out.writeText(s.record.version1); });
+    row([&](const ArchiveSkin &s) { out.writeText(s.record.version2); });
+    row([&](const ArchiveSkin &s) { out.writeText(s.record.creditText); });
+    row([&](const ArchiveSkin &s) { out.writeText(s.record.productIdText); });
+    row([&](const ArchiveSkin &s) { out.writeInt(s.record.marker); });
+    row([&](const ArchiveSkin &s) { out.writeInt(s.record.transparencyMode); });
+
+    const auto writeInt = [&](qint32 value) { out.writeInt(value); };
+    const auto writeText = [&](const QByteArray &text) { out.writeText(text); };
+    writeRuns(skins, metricRuns, &SkinFileRecord::metrics, writeInt);
+    writeRuns(skins, textRuns, &SkinFileRecord::texts, writeText);
+    writeRuns(skins, numberRuns, &SkinFileRecord::numbers, writeInt);
+    writeRuns(skins, pictureRuns, &SkinFileRecord::pictures, writeText);
+
+    out.writeInt(0);
+    out.writeInt(0);
+    return scrambleArchiveBytes(out.take());
+}
+
+PackOutcome buildArchive(const QStringList &skinPaths, const QString &prompt, const QString &label)
+{
+    if (skinPaths.isEmpty())
+        return {ArchiveResult::NoSkinFiles, {}};
+    if (skinPaths.size() > maxArchiveSkins)
+        return {ArchiveResult::TooManySkinFiles, {}};
+
+    QList<ArchiveSkin> skins;
+    skins.reserve(skinPaths.size());
+    bool modified = false;
+    for (const QString &path : skinPaths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {ArchiveResult::PackFailed, {}};
+        const std::optional<SkinFileRecord> record = parseSkinFile(file.readAll());
+        if (!record || file.error() != QFileDevice::NoError)
+            return {ArchiveResult::PackFailed, {}};
+        // Checking goes on through every skin: a later missing file is still the load error.
+        modified = modified || !record->isConsistent();
+        skins.append({QFileInfo(path).fileName().toUtf8(), *record});
+    }
+    if (modified)
+        return {ArchiveResult::ModifiedSkin, {}};
+    return {ArchiveResult::Ok, assembleArchive(skins, prompt.toUtf8(), label.toUtf8())};
+}
+
+ArchiveResult packArchive(const QStringList &skinPaths, const QString &prompt, const QString &label,
+                          const QString &archivePath)
+{
+    const PackOutcome outcome = buildArchive(skinPaths, prompt, label);
+    if (outcome.result != ArchiveResult::Ok)
+        return outcome.result;
+    return writeFileAtomically(archivePath, outcome.archive) ? ArchiveResult::Ok : ArchiveResult::PackFailed;
+}
+
+} // namespace hv

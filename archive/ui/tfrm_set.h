@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace hv {
+
+class ArchiveDialogs;
+
+// Where the wizard offers to put the skins at first.
+QString defaultSkinFolder();
+
+// The unpacker wizard: introduction, archive, the user's text, output folder, closing page.
+class Tfrm_set : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Tfrm_set(ArchiveDialogs &dialogs, const QString &initialFolder, QWidget *parent = nullptr);
+
+    int step() const { return m_step; }
+    QByteArray userText() const { return m_userText; }
+
+public Q_SLOTS:
+    void set_btnNext_Click();
+    void set_btnBack_Click();
+    void set_btn1_Click();
+
+private:
+    void buildControls();
+    void showStep(int step);
+    // The header check of the remembered archive; false when it was refused (and said so).
+    bool checkHeader();
+    void nextFromArchive();
+    void nextFromUserText();
+    void nextFromFolder();
+    void showError(const QString &text);
+
+    ArchiveDialogs &m_dialogs;
+    int m_step = 0;
+    QString m_archivePath;
+    QByteArray m_prompt;
+    QByteArray m_label;
+    QByteArray m_userText;
+    QString m_outputFolder;
+
+    QLabel *m_lblTitle = nullptr;
+    QLabel *m_lbl1 = nullptr;
+    QLabel *m_lbl2 = nullptr;
+    QLabel *m_lbl3 = nullptr;
+    QLineEdit *m_edt1 = nullptr;
+    QLineEdit *m_edt2 = nullptr;
+    QPushButton *m_btn1 = nullptr;
+    QPushButton *m_btnBack = nullptr;
+    QPushButton *m_btnNext = nullptr;
+};
+
+} // namespace hv
