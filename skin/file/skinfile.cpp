@@ -54,6 +54,17 @@ public:
         return block;
     }
 
+    void skip(qsizetype count, const char *item)
+    {
+        if (failed())
+            return;
+        if (remaining() < count) {
+            fail(SkinParseFault::Truncated, item, u"the file ends"_s);
+            return;
+        }
+        m_pos += count;
+    }
+
 private:
     qsizetype remaining() const { return m_bytes.size() - m_pos; }
 
@@ -182,6 +193,36 @@ std::optional<SkinFileRecord> parseSkinFile(QByteArrayView stored, QString *erro
     if (error && !result.record)
         *error = result.message;
     return std::move(result.record);
+}
+
+std::optional<SkinFilePreview> parseSkinFilePreview(QByteArrayView stored)
+{
+    // Unscramble a growing head of the file until background 0 is inside it.
+    qsizetype prefix = std::min(stored.size(), qsizetype(3 * 16384)); // whole groups
+    for (;;) {
+        const QByteArray stream = unscrambleSkinBytes(stored.first(prefix).toByteArray());
+        StreamReader in(stream);
+        in.readBlock("item 1");
+        in.readBlock("item 2");
+        in.readInt("item 3");
+        in.readBlock("item 4");
+        in.readBlock("item 5");
+        in.readInt("item 6");
+        in.readBlock("item 7");
+        in.readBlock("item 8");
+        SkinFilePreview preview;
+        preview.transparencyMode = in.readInt("item 9");
+        in.skip(skinFileMetricCount * 4, "item 10");
+        for (int i = 0; i < skinFileTextCount; ++i)
+            in.readBlock("item 11");
+        in.skip((skinFileNumberCount + 1) * 4, "items 12-22");
+        preview.background0 = in.readBlock("background 0");
+        if (!in.failed())
+            return preview;
+        if (prefix == stored.size())
+            return std::nullopt;
+        prefix = std::min(stored.size(), prefix * 4);
+    }
 }
 
 QByteArray serializeSkinFile(const SkinFileRecord &r)

@@ -63,6 +63,17 @@ SkinParseResult parseSkinFileChecked(QByteArrayView stored);
 // Parses stored (scrambled) file bytes. Returns nothing and sets *error when the bytes end early
 // or a length is negative or runs past the end; inconsistent content still parses.
 std::optional<SkinFileRecord> parseSkinFile(QByteArrayView stored, QString *error = nullptr);
+// The part of a file the file chooser previews.
+struct SkinFilePreview
+{
+    qint32 transparencyMode = 0;
+    QByteArray background0; // the raw bitmap file; empty for an empty slot
+};
+
+// Reads items 1-9, skips the numbers and texts by their sizes and takes background 0; whatever
+// follows is neither unscrambled nor looked at.
+std::optional<SkinFilePreview> parseSkinFilePreview(QByteArrayView stored);
+
 // The stored bytes of a record: items in file order, the zero trailer, padding, scrambling.
 QByteArray serializeSkinFile(const SkinFileRecord &record);
 

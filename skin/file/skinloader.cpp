@@ -1,0 +1,134 @@
+#include "skin/file/skinloader.h"
+
+#include "skin/file/skinbitmap.h"
+#include "skin/file/skinfile.h"
+#include "skin/file/skinrecordmodel.h"
+#include "skin/model/defaultskin.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace hv {
+
+namespace {
+
+std::optional<SkinLoad> builtinInstead(SkinLoadFault fault, const QString &reason)
+{
+    std::optional<SkinModel> builtin = buildDefaultSkin();
+    if (!builtin)
+        return std::nullopt;
+    return SkinLoad{std::move(*builtin), fault, reason};
+}
+
+std::optional<QByteArray> readWholeFile(const QString &path, SkinLoadFault *fault, QString *reason)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        *fault = SkinLoadFault::Missing;
+        *reason = u"%1 does not exist"_s.arg(path);
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *fault = SkinLoadFault::Unreadable;
+        *reason = u"cannot read %1: %2"_s.arg(path, file.errorString());
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *fault = SkinLoadFault::Unreadable;
+        *reason = u"cannot read %1: %2"_s.arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Why the clock would not take the skin of a well-formed record; None when it would.
+SkinLoadFault refusal(const SkinFileRecord &record, QString *reason)
+{
+    if (record.transparencyMode == 0) {
+        *reason = u"the transparency mode is 0"_s;
+        return SkinLoadFault::TransparencyModeZero;
+    }
+    for (int k = 0; k < skinFileLaterMarkerCount; ++k) {
+        if (record.laterMarkers[size_t(k)] != record.marker) {
+            *reason = u"marker copy %1 differs from the first (the file is damaged or spliced)"_s.arg(k + 2);
+            return SkinLoadFault::MarkerDiffers;
+        }
+    }
+    return SkinLoadFault::None;
+}
+
+} // namespace
+
+std::optional<SkinLoad> loadSkinFile(const QString &path)
+{
+    SkinLoadFault fault = SkinLoadFault::None;
+    QString reason;
+    const std::optional<QByteArray> stored = readWholeFile(path, &fault, &reason);
+    if (!stored)
+        return builtinInstead(fault, reason);
+    return loadSkinBytes(*stored);
+}
+
+std::optional<SkinLoad> loadSkinBytes(QByteArrayView stored)
+{
+    const SkinParseResult parsed = parseSkinFileChecked(stored);
+    if (!parsed.record) {
+        const SkinLoadFault fault =
+            parsed.fault == SkinParseFault::Truncated ? SkinLoadFault::Truncated : SkinLoadFault::BadLength;
+        return builtinInstead(fault, parsed.message);
+    }
+    const SkinFileRecord &record = *parsed.record;
+    QString reason;
+    // Checked before any picture is decoded: a refused file costs no decoding.
+    if (const SkinLoadFault fault = refusal(record, &reason); fault != SkinLoadFault::None)
+        return builtinInstead(fault, reason);
+
+    const QImage backgroundPlaceholder = builtinPicture(u"blank1");
+    const QImage otherPlaceholder = builtinPicture(u"blank2");
+    if (backgroundPlaceholder.isNull() || otherPlaceholder.isNull())
+        return std::nullopt;
+
+    SkinLoad load;
+    SkinModel &model = load.model;
+    applySkinRecordFields(record, model);
+    model.skinMarker = record.marker;
+    model.skinInvalid = 0;
+    for (int i = 0; i < skinFilePictureCount; ++i) {
+        const QByteArray &bytes = record.pictures[size_t(i)];
+        QImage picture;
+        if (bytes.isEmpty()) {
+            picture = i < backgroundCount ? backgroundPlaceholder : otherPlaceholder;
+        } else {
+            picture = decodeSkinBitmap(bytes);
+            if (picture.isNull())
+                return builtinInstead(SkinLoadFault::PictureDoesNotDecode,
+                                      u"%1 does not decode as a bitmap"_s.arg(skinPictureSlotName(i)));
+        }
+        const SkinPictureSlot slot = skinPictureSlot(model, i);
+        *slot.picture = picture;
+        if (slot.tinted)
+            *slot.tinted = picture; // recoloured later by the tints
+    }
+    return load;
+}
+
+std::optional<SkinPreview> readSkinPreview(const QString &path)
+{
+    SkinLoadFault fault = SkinLoadFault::None;
+    QString reason;
+    const std::optional<QByteArray> stored = readWholeFile(path, &fault, &reason);
+    if (!stored)
+        return std::nullopt;
+    const std::optional<SkinFilePreview> head = parseSkinFilePreview(*stored);
+    if (!head)
+        return std::nullopt;
+    const QImage background =
+        head->background0.isEmpty() ? builtinPicture(u"blank1") : decodeSkinBitmap(head->background0);
+    if (background.isNull())
+        return std::nullopt;
+    return SkinPreview{background, head->transparencyMode};
+}
+
+} // namespace hv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "skin/model/skinmodel.h"
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace hv {
+
+// Why a skin file was not taken and the built-in skin was used instead.
+enum class SkinLoadFault {
+    None,
+    Missing,
+    Unreadable,
+    Truncated,
+    BadLength,
+    TransparencyModeZero,
+    MarkerDiffers,
+    PictureDoesNotDecode,
+};
+
+struct SkinLoad
+{
+    SkinModel model;
+    SkinLoadFault fault = SkinLoadFault::None;
+    QString reason; // empty when the file's skin was taken
+};
+
+// The skin of a main skin file, or the built-in skin with the reason the file was refused.
+// Nothing only when the built-in skin was needed and its pictures are missing from the program.
+std::optional<SkinLoad> loadSkinFile(const QString &path);
+
+// The file's skin as loadSkinFile takes it from the stored bytes.
+std::optional<SkinLoad> loadSkinBytes(QByteArrayView stored);
+
+// What the file chooser shows of a skin: background 0 and the way its window is cut out.
+struct SkinPreview
+{
+    QImage background;
+    int transparencyMode = 0;
+};
+
+// Reads only as far as background 0 (the placeholder when its slot is empty); nothing when the
+// file is missing or damaged before the end of that picture.
+std::optional<SkinPreview> readSkinPreview(const QString &path);
+
+} // namespace hv
