@@ -101,10 +101,10 @@ void Tfrm_set::showStep(int step)
     m_btn1->setVisible(hasBrowse);
     m_edt1->setReadOnly(step == 1);
 
-    // Labels are a little taller than the form's 12 pixels so that no glyph is cut.
+    // Labels are a little taller than the form's so that no line of the default font is cut.
     if (step == 0) {
-        m_lbl1->setGeometry(8, 24, 464, 48);
-        m_lbl2->setGeometry(8, 68, 464, 48);
+        m_lbl1->setGeometry(8, 24, 464, 36);
+        m_lbl2->setGeometry(8, 60, 464, 58);
         m_lbl1->setText(u"　このソフトウェアは、Horvane Skin Compress !! で作成された hvmファイルを、"
                         u"個別のスキンファイルにするためのソフトウェアです。"_s);
         m_lbl2->setText(u"　個別に分離したスキンファイルは、Horvaneというアナログ・デジタル時計ソフトで使用する事ができます。\n"
