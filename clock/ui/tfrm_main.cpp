@@ -5,6 +5,7 @@
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
 #include "clock/ui/minimisedpresence.h"
+#include "skin/file/skinloader.h"
 #include "skin/model/defaultskin.h"
 #include "skin/render/windowshape.h"
 
@@ -95,10 +96,32 @@ void Tfrm_main::frm_Create()
 
 void Tfrm_main::loadSkin()
 {
-    // Skin files are read by a later step of the program; until then the built-in skin is shown
-    // and skinFileMain is kept as the user set it.
-    if (std::optional<SkinModel> skin = buildDefaultSkin())
+    // A missing or damaged file already gives the built-in skin and keeps skinFileMain as the
+    // user set it; only a built-in picture missing from the program clears it.
+    std::optional<SkinModel> skin;
+    if (m_settings.skinFileMain.isEmpty()) {
+        skin = buildDefaultSkin();
+    } else if (std::optional<SkinLoad> load = loadSkinFile(m_settings.skinFileMain)) {
+        skin = std::move(load->model);
+    }
+    if (!skin) {
+        m_settings.skinFileMain.clear();
+        skin = buildDefaultSkin();
+    }
+    if (skin)
         m_skin = std::move(*skin);
+}
+
+void Tfrm_main::reloadSkin(const QString &path)
+{
+    m_settings.skinFileMain = path;
+    loadSkin();
+    const QSize size = m_skin.background[0].size();
+    setFixedSize(size);
+    move(placeAfterResize(pos(), size, m_screens));
+    applyWindowShape();
+    applyTints();
+    composeFrame();
 }
 
 void Tfrm_main::applyTints()

@@ -42,6 +42,8 @@ public:
     const MinimisedPresence &presence() const { return *m_presence; }
 
     void minimiseClock();
+    // Shows the skin of another file (empty: the built-in skin) in a window of its size.
+    void reloadSkin(const QString &path);
     void applyMainAlpha();
     void timer1_Timer();
     void trayIcon1_Click();
