@@ -1,3 +1,4 @@
+#include "tools/hvskin/packcommand.h"
 #include "tools/hvskin/rendercommand.h"
 
 #include <QGuiApplication>
@@ -11,7 +12,7 @@ constexpr char usage[] =
 
 int fail(const QString &message, int code)
 {
-    QTextStream(stderr) << "hvskin: " << message << '\n' << usage;
+    QTextStream(stderr) << "hvskin: " << message << '\n' << usage << hv::packUsage;
     return code;
 }
 
@@ -27,6 +28,15 @@ int main(int argc, char *argv[])
     if (arguments.isEmpty())
         return fail(QStringLiteral("no command given"), 2);
     const QString command = arguments.takeFirst();
+    if (command == u"pack" || command == u"unpack") {
+        QString message;
+        const int code = command == u"pack" ? hv::runPack(arguments, &message) : hv::runUnpack(arguments, &message);
+        if (code == 2)
+            return fail(message, code);
+        if (code != 0)
+            QTextStream(stderr) << message << '\n';
+        return code;
+    }
     if (command != u"render")
         return fail(QStringLiteral("unknown command \"%1\"").arg(command), 2);
 
