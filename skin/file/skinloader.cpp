@@ -26,18 +26,18 @@ std::optional<QByteArray> readWholeFile(const QString &path, SkinLoadFault *faul
     QFile file(path);
     if (!file.exists()) {
         *fault = SkinLoadFault::Missing;
-        *reason = u"%1 does not exist"_s.arg(path);
+        *reason = u"the file does not exist"_s;
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         *fault = SkinLoadFault::Unreadable;
-        *reason = u"cannot read %1: %2"_s.arg(path, file.errorString());
+        *reason = u"cannot read the file: %1"_s.arg(file.errorString());
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         *fault = SkinLoadFault::Unreadable;
-        *reason = u"cannot read %1: %2"_s.arg(path, file.errorString());
+        *reason = u"cannot read the file: %1"_s.arg(file.errorString());
         return std::nullopt;
     }
     return bytes;

@@ -1,4 +1,9 @@
+#include "../skin/tst_skinfile_fixture.h"
+
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,12 +20,17 @@ private Q_SLOTS:
     void rendersTheBuiltInSkin();
     void pressedButtonUnderCursor();
     void tintSettingsChangeTheFrame();
+    void rendersASkinFile();
+    void refusedSkinRendersTheBuiltInSkin();
+    void info_data();
+    void info();
 
 private:
     struct Result
     {
         int exitCode = -1;
         QByteArray errors;
+        QByteArray output;
     };
     Result run(const QStringList &arguments);
     QImage render(const QStringList &extra);
@@ -40,7 +50,8 @@ TestHvskin::Result TestHvskin::run(const QStringList &arguments)
     process.start(QStringLiteral(HVSKIN_PATH), arguments);
     if (!process.waitForFinished(60'000))
         return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError(),
+            process.readAllStandardOutput()};
 }
 
 QImage TestHvskin::render(const QStringList &extra)
@@ -60,7 +71,9 @@ void TestHvskin::refusedArguments_data()
     QTest::addColumn<QByteArray>("message");
     const QStringList base{QStringLiteral("render"), QStringLiteral("--at"), QStringLiteral("2021-03-07 09:05:02"),
                            QStringLiteral("-o"), QStringLiteral("x.png")};
-    QTest::newRow("skin file") << QStringList(base) + QStringList{QStringLiteral("my.hm1")} << QByteArray("skin files");
+    QTest::newRow("two skin files") << QStringList(base) + QStringList{QStringLiteral("a.hm1"), QStringLiteral("b.hm1")}
+                                    << QByteArray("one skin file");
+    QTest::newRow("info without a file") << QStringList{QStringLiteral("info")} << QByteArray("one skin file");
     QTest::newRow("no time") << QStringList{QStringLiteral("render"), QStringLiteral("-o"), QStringLiteral("x.png")}
                              << QByteArray("--at");
     QTest::newRow("bad time") << QStringList{QStringLiteral("render"), QStringLiteral("--at"), QStringLiteral("noon"),
@@ -117,6 +130,83 @@ void TestHvskin::tintSettingsChangeTheFrame()
     QCOMPARE(tinted.size(), plain.size());
     // Switched off, the hue does nothing.
     QCOMPARE(render({QStringLiteral("--set"), QStringLiteral("baseColorHLS_H=120")}), plain);
+}
+
+void TestHvskin::rendersASkinFile()
+{
+    const QRgb colour = qRgb(0, 128, 255);
+    const QString path = skinfile_fixture::write(*m_dir, QStringLiteral("blue.hm1"),
+                                                 skinfile_fixture::stored(skinfile_fixture::colouredSkin(colour, {120, 60})));
+    const Result result = run({QStringLiteral("render"), path, QStringLiteral("--at"), QStringLiteral("2021-03-07 09:05:02"),
+                               QStringLiteral("-o"), m_dir->filePath(QStringLiteral("blue.png"))});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(!result.errors.contains("hvskin:"), result.errors.constData());
+    const QImage frame = QImage(m_dir->filePath(QStringLiteral("blue.png"))).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(frame.size(), QSize(120, 60));
+    QCOMPARE(frame.pixel(2, 2), colour);
+}
+
+void TestHvskin::refusedSkinRendersTheBuiltInSkin()
+{
+    hv::SkinFileRecord record = *hv::parseSkinFile(skinfile_fixture::stored(skinfile_fixture::colouredSkin(qRgb(1, 2, 3))));
+    record.transparencyMode = 0;
+    const QString path = skinfile_fixture::write(*m_dir, QStringLiteral("zero.hm1"), hv::serializeSkinFile(record));
+    const QString out = m_dir->filePath(QStringLiteral("zero.png"));
+    const Result result = run({QStringLiteral("render"), path, QStringLiteral("--at"),
+                               QStringLiteral("2021-03-07 09:05:02.700"), QStringLiteral("-o"), out});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.errors.contains("transparency mode is 0"), result.errors.constData());
+    QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), render({}));
+}
+
+void TestHvskin::info_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // empty: no file
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("printsFields");
+
+    hv::SkinModel skin = skinfile_fixture::colouredSkin(qRgb(9, 9, 9), {120, 60});
+    skin.digitFormat[0] = QStringLiteral("Hs::Mi \u6642");
+    skin.chipPen[1][2] = qRgb(7, 8, 9);
+    skin.buttonPos[8] = QPoint(-3, 4);
+    hv::SkinFileRecord record = hv::skinRecordFromModel(skin, hv::encodeSkinPictures(skin));
+    record.creditText = "by me";
+    record.pictures[3].clear();
+    const QByteArray good = hv::serializeSkinFile(record);
+    QTest::newRow("valid") << good << 0 << QByteArray() << true;
+    record.laterMarkers[2] ^= 4;
+    QTest::newRow("marker copy 4 changed") << hv::serializeSkinFile(record) << 1 << QByteArray("marker copy 4") << true;
+    QTest::newRow("cut short") << good.left(2000) << 1 << QByteArray("runs past the end") << false;
+    QTest::newRow("missing") << QByteArray() << 1 << QByteArray("does not exist") << false;
+}
+
+void TestHvskin::info()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, message);
+    QFETCH(bool, printsFields);
+    const QString path = stored.isEmpty() ? m_dir->filePath(QStringLiteral("none.hm1"))
+                                          : skinfile_fixture::write(*m_dir, QStringLiteral("s.hm1"), stored);
+    const Result result = run({QStringLiteral("info"), path});
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(result.errors.contains(message), result.errors.constData());
+    QCOMPARE(!result.output.isEmpty(), printsFields);
+    if (!printsFields)
+        return;
+    QJsonParseError error;
+    const QJsonObject info = QJsonDocument::fromJson(result.output, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(info[u"creditText"].toString(), QStringLiteral("by me"));
+    QCOMPARE(info[u"digitFormat"][0].toString(), QStringLiteral("Hs::Mi \u6642"));
+    QCOMPARE(info[u"digitWidth"][0].toInt(), 30);
+    QCOMPARE(info[u"chipPen"][1][2], QJsonValue(QJsonArray{7, 8, 9}));
+    QCOMPARE(info[u"buttonPos"][8], QJsonValue(QJsonArray{-3, 4}));
+    QCOMPARE(info[u"transparencyMode"].toInt(), 1);
+    QCOMPARE(info[u"background"][0], QJsonValue(QJsonArray{120, 60}));
+    QCOMPARE(info[u"background"][3], QJsonValue(QJsonValue::Null));
+    QCOMPARE(info[u"buttonImage"][12], QJsonValue(QJsonArray{48, 12})); // End
 }
 
 QTEST_GUILESS_MAIN(TestHvskin)

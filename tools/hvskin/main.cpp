@@ -1,4 +1,5 @@
 #include "tools/hvskin/packcommand.h"
+#include "tools/hvskin/infocommand.h"
 #include "tools/hvskin/rendercommand.h"
 
 #include <QGuiApplication>
@@ -8,7 +9,8 @@ namespace {
 
 constexpr char usage[] =
     "usage: hvskin render [SKIN.hm1] --at \"YYYY-MM-DD hh:mm:ss[.zzz]\" [--set KEY=VALUE]...\n"
-    "                     [--countdown STATE:SECONDS] [--cursor X,Y] [--pressed N] -o OUT.png\n";
+    "                     [--countdown STATE:SECONDS] [--cursor X,Y] [--pressed N] -o OUT.png\n"
+    "       hvskin info SKIN.hm1\n";
 
 int fail(const QString &message, int code)
 {
@@ -37,6 +39,15 @@ int main(int argc, char *argv[])
             QTextStream(stderr) << message << '\n';
         return code;
     }
+    if (command == u"info") {
+        const hv::InfoResult info = hv::runInfo(arguments);
+        if (info.exitCode == 2)
+            return fail(info.message, 2);
+        QTextStream(stdout) << info.json;
+        if (!info.message.isEmpty())
+            QTextStream(stderr) << "hvskin: " << info.message << '\n';
+        return info.exitCode;
+    }
     if (command != u"render")
         return fail(QStringLiteral("unknown command \"%1\"").arg(command), 2);
 
@@ -45,7 +56,7 @@ int main(int argc, char *argv[])
         return fail(*problem, 2);
     QString error;
     const int code = hv::runRender(std::get<hv::RenderRequest>(parsed), &error);
-    if (code != 0)
+    if (!error.isEmpty()) // also a notice of a successful render
         QTextStream(stderr) << "hvskin: " << error << '\n';
     return code;
 }

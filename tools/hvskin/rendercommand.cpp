@@ -3,6 +3,7 @@
 #include "clock/core/clockreading.h"
 #include "clock/core/settingkeys.h"
 #include "clock/core/skinadjustment.h"
+#include "skin/file/skinloader.h"
 #include "skin/model/defaultskin.h"
 #include "skin/render/framecomposer.h"
 
@@ -109,11 +110,15 @@ std::variant<RenderRequest, QString> parseRenderArguments(const QStringList &arg
 
 int runRender(const RenderRequest &request, QString *error)
 {
-    if (!request.skinPath.isEmpty()) {
-        *error = u"reading skin files is not supported yet; leave SKIN out to render the built-in skin"_s;
-        return 2;
+    std::optional<SkinModel> skin;
+    if (request.skinPath.isEmpty()) {
+        skin = buildDefaultSkin();
+    } else if (std::optional<SkinLoad> load = loadSkinFile(request.skinPath)) {
+        // A refused skin is drawn as the clock would draw it: the built-in one.
+        if (load->fault != SkinLoadFault::None)
+            *error = u"%1: %2; drawing the built-in skin"_s.arg(request.skinPath, load->reason);
+        skin = std::move(load->model);
     }
-    std::optional<SkinModel> skin = buildDefaultSkin();
     if (!skin) {
         *error = u"the built-in skin pictures are missing from this program"_s;
         return 1;

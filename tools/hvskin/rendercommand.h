@@ -27,7 +27,8 @@ struct RenderRequest
 // The request, or the message that explains what is wrong with the arguments.
 std::variant<RenderRequest, QString> parseRenderArguments(const QStringList &arguments);
 
-// Exit code 0 on success; 2 for anything the user must change, with a message on error.
+// Exit code 0 on success, with a notice in *error when a refused skin file gave way to the
+// built-in skin; 2 for anything the user must change, with a message on error.
 int runRender(const RenderRequest &request, QString *error);
 
 } // namespace hv
