@@ -108,9 +108,16 @@ ArchiveHeaderCheck checkArchiveHeader(const QString &archivePath)
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly))
         return check;
-    const QByteArray bytes = unscrambleArchiveBytes(file.readAll());
+    const QByteArray stored = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return check;
+    return checkArchiveHeaderBytes(stored);
+}
+
+ArchiveHeaderCheck checkArchiveHeaderBytes(QByteArrayView stored)
+{
+    ArchiveHeaderCheck check;
+    const QByteArray bytes = unscrambleArchiveBytes(stored.toByteArray());
     ArchiveByteReader in(bytes);
     const std::optional<Header> header = readHeader(in);
     if (!header)

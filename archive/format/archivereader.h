@@ -25,6 +25,8 @@ struct ArchiveHeaderCheck
 };
 
 ArchiveHeaderCheck checkArchiveHeader(const QString &archivePath);
+// The same check on stored (scrambled) bytes, whatever the file was called.
+ArchiveHeaderCheck checkArchiveHeaderBytes(QByteArrayView stored);
 
 // A skin name from an archive that names a file inside the output folder and nowhere else.
 bool isPlainSkinName(QByteArrayView name);
