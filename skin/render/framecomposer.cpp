@@ -1,5 +1,6 @@
 #include "skin/render/framecomposer.h"
 
+#include "skin/render/analogclock.h"
 #include "skin/render/blit.h"
 #include "skin/render/digitaldisplays.h"
 
@@ -96,6 +97,7 @@ void composeFrame(const SkinModel &skin, const FrameInput &input, Frame &frame)
     const DisplayInput displays{input.reading,      input.tickInSecond, underWay,          input.countdownSeconds,
                                 input.hourHalf,     input.colonFrash,   input.countDrawPos};
     drawDisplays(frame.image, skin, displays);
+    drawAnalogClocks(frame.image, skin, AnalogInput{input.reading, input.handsSmooth == 1, underWay});
 }
 
 } // namespace hv
