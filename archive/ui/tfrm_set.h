@@ -24,7 +24,6 @@ public:
     Tfrm_set(ArchiveDialogs &dialogs, const QString &initialFolder, QWidget *parent = nullptr);
 
     int step() const { return m_step; }
-    QByteArray userText() const { return m_userText; }
 
 public Q_SLOTS:
     void set_btnNext_Click();
