@@ -1,9 +1,11 @@
 #include "skin/render/analogclock.h"
 
 #include "skin/render/blit.h"
+#include "skin/render/convexoutline.h"
 
 #include <QByteArrayView>
 #include <QLineF>
+#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 
@@ -332,8 +334,7 @@ private:
         const QColor pen = colour(m_skin.needlePen, hand);
         const double penWidth = style.lineWidth + 0.5;
         if (style.shape == '1') {
-            m_painter.setPen(QPen(pen, penWidth, Qt::SolidLine, Qt::RoundCap));
-            m_painter.drawLine(QLineF(c, tip));
+            drawRoundCappedLine(c, tip, pen, penWidth);
             return;
         }
         // Sides always follow the hand's own direction, for the root as well.
@@ -366,9 +367,51 @@ private:
         default:
             return;
         }
-        m_painter.setPen(QPen(pen, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        setFill(style.design, m_skin.needleBrush, hand);
-        m_painter.drawPolygon(corners, count, Qt::OddEvenFill);
+        const std::optional<QColor> fill =
+            style.design == '2' ? std::nullopt : std::optional(colour(m_skin.needleBrush, hand));
+        drawOutlinedPolygon(corners, count, pen, penWidth, fill);
+    }
+
+    // A round-capped line as a flat-capped one and two discs: QPainter draws flat-capped lines
+    // on a fast path and round caps through the general stroker, several times slower.
+    void drawRoundCappedLine(QPointF from, QPointF to, const QColor &pen, double width)
+    {
+        if (from != to) {
+            m_painter.setPen(QPen(pen, width, Qt::SolidLine, Qt::FlatCap));
+            m_painter.drawLine(QLineF(from, to));
+        }
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(pen);
+        m_painter.drawEllipse(from, width / 2, width / 2);
+        if (from != to)
+            m_painter.drawEllipse(to, width / 2, width / 2);
+    }
+
+    // Fill, then outline: drawn as fills of the outline's outer and inner edges, which costs
+    // QPainter a fraction of stroking. Polygons that are not convex are stroked the usual way.
+    void drawOutlinedPolygon(const QPoint *corners, int count, const QColor &pen, double penWidth,
+                             const std::optional<QColor> &fill)
+    {
+        QPointF points[4];
+        std::copy(corners, corners + count, points);
+        const std::optional<ConvexOutline> outline = convexOutline(points, count, penWidth / 2);
+        if (!outline) {
+            m_painter.setPen(QPen(pen, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            m_painter.setBrush(fill ? QBrush(*fill) : QBrush(Qt::NoBrush));
+            m_painter.drawPolygon(corners, count, Qt::OddEvenFill);
+            return;
+        }
+        m_painter.setPen(Qt::NoPen);
+        if (fill) {
+            m_painter.setBrush(pen);
+            m_painter.drawPolygon(outline->outer);
+            if (*fill != pen && !outline->inner.isEmpty()) {
+                m_painter.setBrush(*fill);
+                m_painter.drawPolygon(outline->inner);
+            }
+            return;
+        }
+        m_painter.fillPath(outline->ring(), pen);
     }
 
     void drawCentre(int hand, const CentreStyle &style)

@@ -1,5 +1,7 @@
 #include "skin/render/analogclock.h"
+#include "skin/render/convexoutline.h"
 
+#include <QPainterPath>
 #include <QTest>
 
 #include <cmath>
@@ -102,6 +104,10 @@ private Q_SLOTS:
     void modesAndCountdown();
     void damagedStyleStopsLaterClocks_data();
     void damagedStyleStopsLaterClocks();
+    void lineMatchesRoundCapPen_data();
+    void lineMatchesRoundCapPen();
+    void outlineAsFillsMatchesStroking_data();
+    void outlineAsFillsMatchesStroking();
 };
 
 void TestAnalogClock::needleDirection_data()
@@ -407,6 +413,117 @@ void TestAnalogClock::damagedStyleStopsLaterClocks()
     QCOMPARE(frame.pixel(50, 50) & RGB_MASK, fill);
     QCOMPARE((frame.pixel(150, 50) & RGB_MASK) == fill, secondCentre);
     QCOMPARE((frame.pixel(250, 50) & RGB_MASK) == fill, thirdClock);
+}
+
+void TestAnalogClock::lineMatchesRoundCapPen_data()
+{
+    QTest::addColumn<QByteArray>("lineWidth");
+    QTest::newRow("pen 0.5") << QByteArray("00");
+    QTest::newRow("pen 4.5") << QByteArray("04");
+    QTest::newRow("pen 20.5") << QByteArray("20");
+}
+
+// A single-line needle looks like QPainter's own round-capped line of the same width.
+void TestAnalogClock::lineMatchesRoundCapPen()
+{
+    QFETCH(QByteArray, lineWidth);
+    hv::SkinModel skin = clockSkin(square100);
+    skin.needleStyle[0] = needles(2, "111" + lineWidth + "000304");
+    const QImage frame = drawn(skin, at(QTime(0, 7)), square100.size());
+
+    QImage reference(square100.size(), QImage::Format_RGB32);
+    reference.fill(black);
+    {
+        QPainter painter(&reference);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(pen), lineWidth.toInt() + 0.5, Qt::SolidLine, Qt::RoundCap));
+        const double alpha = 7 / 60.0 * 2 * std::numbers::pi;
+        painter.drawLine(QLineF(50, 50, 50 + 37.5 * std::sin(alpha), 50 - 37.5 * std::cos(alpha)));
+    }
+    qint64 ink[2] = {0, 0};
+    int worst = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            ink[0] += qRed(reference.pixel(x, y));
+            ink[1] += qRed(frame.pixel(x, y));
+            worst = std::max(worst, std::abs(qRed(reference.pixel(x, y)) - qRed(frame.pixel(x, y))));
+        }
+    }
+    QVERIFY2(std::abs(ink[0] - ink[1]) <= ink[0] / 50, qPrintable(u"ink %1 against %2"_s.arg(ink[1]).arg(ink[0])));
+    QVERIFY2(worst < 128, qPrintable(u"a pixel differs by %1"_s.arg(worst)));
+}
+
+void TestAnalogClock::outlineAsFillsMatchesStroking_data()
+{
+    QTest::addColumn<QPolygonF>("polygon");
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<bool>("filled");
+
+    const QPolygonF needle({{20, 60}, {100, 55}, {100, 65}});
+    const QPolygonF slanted({{20, 100}, {96, 20}, {104, 30}});
+    const QPolygonF kite({{20, 60}, {50, 40}, {100, 60}, {50, 80}});
+    const QPolygonF square({{30, 30}, {90, 32}, {88, 92}, {28, 90}});
+    QTest::newRow("thin needle, pen 2.5") << needle << 2.5 << true;
+    QTest::newRow("thin needle outlined, pen 0.5") << needle << 0.5 << false;
+    QTest::newRow("slanted, pen 4.5") << slanted << 4.5 << true;
+    QTest::newRow("slanted outlined, pen 4.5") << slanted << 4.5 << false;
+    QTest::newRow("kite, pen 6.5") << kite << 6.5 << true;
+    QTest::newRow("kite outlined, pen 1.5") << kite << 1.5 << false;
+    QTest::newRow("square outlined, pen 9.5") << square << 9.5 << false;
+    QTest::newRow("pen wider than the needle") << needle << 12.5 << true;
+}
+
+// The outline drawn as fills covers what QPainter's own stroke (mitred, bevelled past its limit)
+// covers: the same ink of each colour, and no pixel that changes colour, only antialiasing levels.
+void TestAnalogClock::outlineAsFillsMatchesStroking()
+{
+    QFETCH(QPolygonF, polygon);
+    QFETCH(double, penWidth);
+    QFETCH(bool, filled);
+
+    QImage stroked(120, 120, QImage::Format_RGB32);
+    stroked.fill(black);
+    QImage asFills = stroked;
+    {
+        QPainter painter(&stroked);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(pen), penWidth, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin));
+        painter.setBrush(filled ? QBrush(QColor(brush)) : QBrush(Qt::NoBrush));
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    const std::optional<hv::ConvexOutline> outline = hv::convexOutline(polygon.constData(), int(polygon.size()), penWidth / 2);
+    QVERIFY(outline);
+    {
+        QPainter painter(&asFills);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        if (filled) {
+            painter.setBrush(QColor(pen));
+            painter.drawPolygon(outline->outer);
+            painter.setBrush(QColor(brush));
+            painter.drawPolygon(outline->inner);
+        } else {
+            painter.fillPath(outline->ring(), QColor(pen));
+        }
+    }
+    // Same ink of each colour in all, and no pixel of one colour where the other has none.
+    qint64 penInk[2] = {0, 0};
+    qint64 brushInk[2] = {0, 0};
+    int worst = 0;
+    for (int y = 0; y < stroked.height(); ++y) {
+        for (int x = 0; x < stroked.width(); ++x) {
+            const QRgb a = stroked.pixel(x, y);
+            const QRgb b = asFills.pixel(x, y);
+            penInk[0] += qRed(a);
+            penInk[1] += qRed(b);
+            brushInk[0] += qGreen(a);
+            brushInk[1] += qGreen(b);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b))});
+        }
+    }
+    QVERIFY2(std::abs(penInk[0] - penInk[1]) <= penInk[0] / 50, qPrintable(u"pen ink %1 against %2"_s.arg(penInk[1]).arg(penInk[0])));
+    QVERIFY2(std::abs(brushInk[0] - brushInk[1]) <= brushInk[0] / 50, qPrintable(u"fill %1 against %2"_s.arg(brushInk[1]).arg(brushInk[0])));
+    QVERIFY2(worst < 128, qPrintable(u"a pixel differs by %1"_s.arg(worst)));
 }
 
 QTEST_GUILESS_MAIN(TestAnalogClock)
