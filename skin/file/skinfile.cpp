@@ -10,12 +10,39 @@ namespace hv {
 
 namespace {
 
-// Reads the unscrambled stream front to back; every length is checked against what remains
-// before a byte is copied, so a hostile size field never allocates more than the file holds.
+// Copies stream bytes [from, from + length) out of the stored bytes, undoing the permutation on
+// the way: stored group (s0, s1, s2) holds stream bytes (s1, s2, s0); a short last group is as is.
+void unscrambleInto(QByteArrayView stored, qsizetype from, qsizetype length, char *out)
+{
+    const char *s = stored.data();
+    const qsizetype whole = stored.size() - stored.size() % 3;
+    const qsizetype end = from + length;
+    const auto one = [s, whole](qsizetype i) {
+        if (i >= whole)
+            return s[i];
+        const qsizetype group = i - i % 3;
+        return s[group + (i % 3 + 1) % 3];
+    };
+    qsizetype i = from;
+    for (; i < end && i % 3 != 0; ++i)
+        *out++ = one(i);
+    for (; i + 3 <= end && i + 3 <= whole; i += 3) {
+        out[0] = s[i + 1];
+        out[1] = s[i + 2];
+        out[2] = s[i];
+        out += 3;
+    }
+    for (; i < end; ++i)
+        *out++ = one(i);
+}
+
+// Reads the stream front to back straight from the stored bytes, so each byte is touched once.
+// Every length is checked against what remains before anything is allocated: a hostile size
+// field never costs more than the file holds.
 class StreamReader
 {
 public:
-    explicit StreamReader(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit StreamReader(QByteArrayView stored) : m_bytes(stored) {}
 
     bool failed() const { return m_fault != SkinParseFault::None; }
     SkinParseFault fault() const { return m_fault; }
@@ -29,7 +56,9 @@ public:
             fail(SkinParseFault::Truncated, item, u"the file ends"_s);
             return 0;
         }
-        const qint32 value = qFromLittleEndian<qint32>(m_bytes.data() + m_pos);
+        char le[4];
+        unscrambleInto(m_bytes, m_pos, 4, le);
+        const qint32 value = qFromLittleEndian<qint32>(le);
         m_pos += 4;
         return value;
     }
@@ -49,7 +78,8 @@ public:
                  u"a length of %1 runs past the end of the file"_s.arg(length));
             return {};
         }
-        const QByteArray block(m_bytes.data() + m_pos, length);
+        QByteArray block(length, Qt::Uninitialized);
+        unscrambleInto(m_bytes, m_pos, length, block.data());
         m_pos += length;
         return block;
     }
@@ -158,8 +188,7 @@ QByteArray unscrambleSkinBytes(QByteArray stored)
 
 SkinParseResult parseSkinFileChecked(QByteArrayView stored)
 {
-    const QByteArray stream = unscrambleSkinBytes(stored.toByteArray());
-    StreamReader in(stream);
+    StreamReader in(stored);
     SkinFileRecord r;
     r.version1 = in.readBlock("item 1, format version");
     r.version2 = in.readBlock("item 2, format version");
@@ -197,32 +226,25 @@ std::optional<SkinFileRecord> parseSkinFile(QByteArrayView stored, QString *erro
 
 std::optional<SkinFilePreview> parseSkinFilePreview(QByteArrayView stored)
 {
-    // Unscramble a growing head of the file until background 0 is inside it.
-    qsizetype prefix = std::min(stored.size(), qsizetype(3 * 16384)); // whole groups
-    for (;;) {
-        const QByteArray stream = unscrambleSkinBytes(stored.first(prefix).toByteArray());
-        StreamReader in(stream);
-        in.readBlock("item 1");
-        in.readBlock("item 2");
-        in.readInt("item 3");
-        in.readBlock("item 4");
-        in.readBlock("item 5");
-        in.readInt("item 6");
-        in.readBlock("item 7");
-        in.readBlock("item 8");
-        SkinFilePreview preview;
-        preview.transparencyMode = in.readInt("item 9");
-        in.skip(skinFileMetricCount * 4, "item 10");
-        for (int i = 0; i < skinFileTextCount; ++i)
-            in.readBlock("item 11");
-        in.skip((skinFileNumberCount + 1) * 4, "items 12-22");
-        preview.background0 = in.readBlock("background 0");
-        if (!in.failed())
-            return preview;
-        if (prefix == stored.size())
-            return std::nullopt;
-        prefix = std::min(stored.size(), prefix * 4);
-    }
+    StreamReader in(stored);
+    in.readBlock("item 1");
+    in.readBlock("item 2");
+    in.readInt("item 3");
+    in.readBlock("item 4");
+    in.readBlock("item 5");
+    in.readInt("item 6");
+    in.readBlock("item 7");
+    in.readBlock("item 8");
+    SkinFilePreview preview;
+    preview.transparencyMode = in.readInt("item 9");
+    in.skip(skinFileMetricCount * 4, "item 10");
+    for (int i = 0; i < skinFileTextCount; ++i)
+        in.readBlock("item 11");
+    in.skip((skinFileNumberCount + 1) * 4, "items 12-22");
+    preview.background0 = in.readBlock("background 0");
+    if (in.failed())
+        return std::nullopt;
+    return preview;
 }
 
 QByteArray serializeSkinFile(const SkinFileRecord &r)
