@@ -24,7 +24,71 @@ QImage wallpaperLike(int seed)
     return image;
 }
 
+// Every display and analog element on: the most a skin can ask of one frame.
+hv::SkinModel heavySkin(const hv::SkinModel &builtIn)
+{
+    hv::SkinModel s = builtIn;
+    s.background[0] = wallpaperLike(3).copy(0, 0, 400, 400);
+    s.backgroundTinted = s.background;
+    s.handImage = {hv::builtinPicture(u"chip_test_on"), hv::builtinPicture(u"chip_mark").copy(0, 0, 13, 32),
+                   hv::builtinPicture(u"menu03")};
+    s.digitMode = {1, 2, 1, 2, 1, 2};
+    s.digitSet = {1, 2, 1, 2, 2, 2};
+    s.digitFormat = {QStringLiteral("Hs::Mi::Se"), QStringLiteral("Y4//Mo//Da"), QStringLiteral("Ho::Mn"),
+                     QStringLiteral("Jc__Mh//Dy"), QStringLiteral("Sd::Hr"), QStringLiteral("Y2Y2Y2Y2Y2")};
+    s.digitPos = {QPoint(5, 5), QPoint(5, 60), QPoint(5, 100), QPoint(5, 160), QPoint(200, 60), QPoint(200, 100)};
+    s.stringMode = {1, 2, 1};
+    s.stringSet = {1, 1, 1};
+    s.stringFormat = {QStringLiteral("2h__Wk"), QStringLiteral("Wk__2h"), QStringLiteral("Wk")};
+    s.stringPos = {QPoint(5, 200), QPoint(100, 200), QPoint(200, 200)};
+    s.countdownMode = 2;
+    s.countdownFormat = QStringLiteral("Mi::Se__S4");
+    s.countdownPos = QPoint(5, 230);
+    s.analogMode = {1, 2, 1};
+    s.analogPos = {QPoint(0, 0), QPoint(200, 200), QPoint(100, 100)};
+    s.analogWidth = {400, 200, 200};
+    s.analogHeight = {400, 200, 150};
+    s.needleStyle.fill("11402080610_11101010210_11302060810_11501040210_11101010910_11201030310");
+    s.centreStyle.fill("1110_1108_1106");
+    s.chipStyle.fill("1110080710_1120060810_1141050910");
+    s.pictureStyle.fill("1100510_1200610_1300710");
+    for (int k = 0; k < hv::analogClockCount; ++k) {
+        for (int h = 0; h < hv::handCount; ++h) {
+            const QRgb colour = qRgb(60 * h + 40, 200 - 50 * k, 90);
+            for (auto *table : {&s.needlePen, &s.needleBrush, &s.centrePen, &s.centreBrush, &s.chipPen, &s.chipBrush})
+                (*table)[size_t(k)][size_t(h)] = colour;
+        }
+    }
+    return s;
+}
+
 } // namespace
+
+// The heaviest frame a skin can ask for: six digital and three text displays, the countdown
+// and three analog clocks with every element on, smooth hands.
+static void BM_ComposeFrameHeavy(benchmark::State &state)
+{
+    const std::optional<hv::SkinModel> builtIn = hv::buildDefaultSkin();
+    if (!builtIn) {
+        state.SkipWithError("built-in pictures missing");
+        return;
+    }
+    const hv::SkinModel skin = heavySkin(*builtIn);
+    hv::FrameInput input;
+    input.reading = {2026, 26, 8, 12, 3, 15, 10, 10, 20, 30, 500};
+    input.buttons.countdownState = 2;
+    input.countdownSeconds = 3725;
+    input.handsSmooth = 1;
+    input.colonFrash = 1;
+    hv::Frame frame;
+    for (auto _ : state) {
+        input.tickInSecond = (input.tickInSecond + 1) % 10;
+        input.reading.clockMillisecond = input.tickInSecond * 100;
+        hv::composeFrame(skin, input, frame);
+        benchmark::DoNotOptimize(frame.image.constBits());
+    }
+}
+BENCHMARK(BM_ComposeFrameHeavy)->Unit(benchmark::kMicrosecond);
 
 // One frame of the built-in skin with the cursor over a button: ten of these a second.
 static void BM_ComposeFrameBuiltIn(benchmark::State &state)

@@ -4,6 +4,9 @@
 #include "skin/file/skinrecordmodel.h"
 #include "skin/model/defaultskin.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -47,7 +50,28 @@ void BM_LoadTenFullHdBackgrounds(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * stored.size());
 }
-BENCHMARK(BM_LoadTenFullHdBackgrounds)->Unit(benchmark::kMillisecond);
+// Pictures are decoded on every core: wall time is what the user waits for.
+BENCHMARK(BM_LoadTenFullHdBackgrounds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same through a file, as the clock reads it.
+void BM_LoadTenFullHdBackgroundsFromFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ten.hm1"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(tenBackgroundSkin()) != tenBackgroundSkin().size()) {
+        state.SkipWithError("cannot write the skin file");
+        return;
+    }
+    file.close();
+    for (auto _ : state) {
+        std::optional<hv::SkinLoad> load = hv::loadSkinFile(path);
+        if (!load || load->fault != hv::SkinLoadFault::None)
+            state.SkipWithError("the skin was refused");
+        benchmark::DoNotOptimize(load);
+    }
+}
+BENCHMARK(BM_LoadTenFullHdBackgroundsFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The byte-level read alone: unscrambling and splitting into items.
 void BM_ParseTenFullHdBackgrounds(benchmark::State &state)

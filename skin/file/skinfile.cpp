@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +43,12 @@ void unscrambleInto(QByteArrayView stored, qsizetype from, qsizetype length, cha
 class StreamReader
 {
 public:
-    explicit StreamReader(QByteArrayView stored) : m_bytes(stored) {}
+    enum class Bytes { Stored, Plain };
+    explicit StreamReader(QByteArrayView bytes, Bytes kind = Bytes::Stored)
+        : m_bytes(bytes)
+        , m_plain(kind == Bytes::Plain)
+    {
+    }
 
     bool failed() const { return m_fault != SkinParseFault::None; }
     SkinParseFault fault() const { return m_fault; }
@@ -57,7 +63,7 @@ public:
             return 0;
         }
         char le[4];
-        unscrambleInto(m_bytes, m_pos, 4, le);
+        copyOut(4, le);
         const qint32 value = qFromLittleEndian<qint32>(le);
         m_pos += 4;
         return value;
@@ -79,7 +85,25 @@ public:
             return {};
         }
         QByteArray block(length, Qt::Uninitialized);
-        unscrambleInto(m_bytes, m_pos, length, block.data());
+        copyOut(length, block.data());
+        m_pos += length;
+        return block;
+    }
+
+    // A block left where it is; only for bytes already unscrambled.
+    QByteArrayView viewBlock(const char *item)
+    {
+        Q_ASSERT(m_plain);
+        const qint32 length = readInt(item);
+        if (failed())
+            return {};
+        if (length < 0 || length > remaining()) {
+            fail(SkinParseFault::BadLength, item,
+                 length < 0 ? u"a length of %1 is negative"_s.arg(length)
+                            : u"a length of %1 runs past the end of the file"_s.arg(length));
+            return {};
+        }
+        const QByteArrayView block = m_bytes.sliced(m_pos, length);
         m_pos += length;
         return block;
     }
@@ -98,6 +122,14 @@ public:
 private:
     qsizetype remaining() const { return m_bytes.size() - m_pos; }
 
+    void copyOut(qsizetype length, char *out) const
+    {
+        if (m_plain)
+            std::memcpy(out, m_bytes.data() + m_pos, size_t(length));
+        else
+            unscrambleInto(m_bytes, m_pos, length, out);
+    }
+
     void fail(SkinParseFault fault, const char *item, const QString &what)
     {
         m_fault = fault;
@@ -105,6 +137,7 @@ private:
     }
 
     QByteArrayView m_bytes;
+    const bool m_plain;
     qsizetype m_pos = 0;
     SkinParseFault m_fault = SkinParseFault::None;
     QString m_message;
@@ -186,10 +219,12 @@ QByteArray unscrambleSkinBytes(QByteArray stored)
     return stored;
 }
 
-SkinParseResult parseSkinFileChecked(QByteArrayView stored)
+namespace {
+
+// Every item in file order; how a picture is taken is up to the caller.
+template<typename TakePicture>
+void readItems(StreamReader &in, SkinFileRecord &r, TakePicture &&takePicture)
 {
-    StreamReader in(stored);
-    SkinFileRecord r;
     r.version1 = in.readBlock("item 1, format version");
     r.version2 = in.readBlock("item 2, format version");
     r.marker = in.readInt("item 3, marker");
@@ -209,11 +244,34 @@ SkinParseResult parseSkinFileChecked(QByteArrayView stored)
         const PictureGroup &group = pictureGroups[g];
         r.laterMarkers[g] = in.readInt("marker copy");
         for (int i = group.first; i < group.first + group.count; ++i)
-            r.pictures[size_t(i)] = in.readBlock(group.item);
+            takePicture(i, group.item);
     }
+}
+
+} // namespace
+
+SkinParseResult parseSkinFileChecked(QByteArrayView stored)
+{
+    StreamReader in(stored);
+    SkinFileRecord r;
+    readItems(in, r, [&](int i, const char *item) { r.pictures[size_t(i)] = in.readBlock(item); });
     if (in.failed())
         return {std::nullopt, in.fault(), in.message()};
     return {std::move(r), SkinParseFault::None, {}};
+}
+
+SkinParseViewResult parseSkinFileView(QByteArray stored)
+{
+    SkinParseViewResult result;
+    SkinFileView view;
+    view.m_plain = unscrambleSkinBytes(std::move(stored));
+    StreamReader in(view.m_plain, StreamReader::Bytes::Plain);
+    readItems(in, view.record, [&](int i, const char *item) { view.pictures[size_t(i)] = in.viewBlock(item); });
+    result.fault = in.fault();
+    result.message = in.message();
+    if (!in.failed())
+        result.view = std::move(view);
+    return result;
 }
 
 std::optional<SkinFileRecord> parseSkinFile(QByteArrayView stored, QString *error)

@@ -60,6 +60,36 @@ struct SkinParseResult
 // As parseSkinFile, telling a file that ends early from a length that cannot be right.
 SkinParseResult parseSkinFileChecked(QByteArrayView stored);
 
+struct SkinParseViewResult;
+// As parseSkinFileChecked, taking the stored bytes over and unscrambling them in place.
+SkinParseViewResult parseSkinFileView(QByteArray stored);
+
+// A parsed file whose pictures stay in its own unscrambled bytes: a reader that only decodes
+// them (the clock) never copies a picture first. Movable, not copyable, so the views stay valid.
+class SkinFileView
+{
+public:
+    SkinFileView() = default;
+    SkinFileView(SkinFileView &&) = default;
+    SkinFileView &operator=(SkinFileView &&) = default;
+    SkinFileView(const SkinFileView &) = delete;
+    SkinFileView &operator=(const SkinFileView &) = delete;
+
+    SkinFileRecord record; // every item; its pictures are left empty
+    std::array<QByteArrayView, skinFilePictureCount> pictures;
+
+private:
+    friend SkinParseViewResult parseSkinFileView(QByteArray stored);
+    QByteArray m_plain;
+};
+
+struct SkinParseViewResult
+{
+    std::optional<SkinFileView> view;
+    SkinParseFault fault = SkinParseFault::None;
+    QString message;
+};
+
 // Parses stored (scrambled) file bytes. Returns nothing and sets *error when the bytes end early
 // or a length is negative or runs past the end; inconsistent content still parses.
 std::optional<SkinFileRecord> parseSkinFile(QByteArrayView stored, QString *error = nullptr);

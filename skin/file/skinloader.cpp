@@ -6,6 +6,9 @@
 #include "skin/model/defaultskin.h"
 
 #include <QFile>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -59,27 +62,40 @@ SkinLoadFault refusal(const SkinFileRecord &record, QString *reason)
     return SkinLoadFault::None;
 }
 
+// Large skins are mostly decoding; the pictures are independent, so every core takes some.
+std::array<QImage, skinFilePictureCount> decodeSkinPictures(const std::array<QByteArrayView, skinFilePictureCount> &bytes)
+{
+    std::array<QImage, skinFilePictureCount> decoded;
+    std::array<int, skinFilePictureCount> slots{};
+    std::iota(slots.begin(), slots.end(), 0);
+    QtConcurrent::blockingMap(slots, [&](int i) {
+        if (!bytes[size_t(i)].isEmpty())
+            decoded[size_t(i)] = decodeSkinBitmap(bytes[size_t(i)]);
+    });
+    return decoded;
+}
+
 } // namespace
 
 std::optional<SkinLoad> loadSkinFile(const QString &path)
 {
     SkinLoadFault fault = SkinLoadFault::None;
     QString reason;
-    const std::optional<QByteArray> stored = readWholeFile(path, &fault, &reason);
+    std::optional<QByteArray> stored = readWholeFile(path, &fault, &reason);
     if (!stored)
         return builtinInstead(fault, reason);
-    return loadSkinBytes(*stored);
+    return loadSkinBytes(std::move(*stored));
 }
 
-std::optional<SkinLoad> loadSkinBytes(QByteArrayView stored)
+std::optional<SkinLoad> loadSkinBytes(QByteArray stored)
 {
-    const SkinParseResult parsed = parseSkinFileChecked(stored);
-    if (!parsed.record) {
+    const SkinParseViewResult parsed = parseSkinFileView(std::move(stored));
+    if (!parsed.view) {
         const SkinLoadFault fault =
             parsed.fault == SkinParseFault::Truncated ? SkinLoadFault::Truncated : SkinLoadFault::BadLength;
         return builtinInstead(fault, parsed.message);
     }
-    const SkinFileRecord &record = *parsed.record;
+    const SkinFileRecord &record = parsed.view->record;
     QString reason;
     // Checked before any picture is decoded: a refused file costs no decoding.
     if (const SkinLoadFault fault = refusal(record, &reason); fault != SkinLoadFault::None)
@@ -95,17 +111,14 @@ std::optional<SkinLoad> loadSkinBytes(QByteArrayView stored)
     applySkinRecordFields(record, model);
     model.skinMarker = record.marker;
     model.skinInvalid = 0;
+    const std::array<QImage, skinFilePictureCount> decoded = decodeSkinPictures(parsed.view->pictures);
     for (int i = 0; i < skinFilePictureCount; ++i) {
-        const QByteArray &bytes = record.pictures[size_t(i)];
-        QImage picture;
-        if (bytes.isEmpty()) {
+        QImage picture = decoded[size_t(i)];
+        if (parsed.view->pictures[size_t(i)].isEmpty())
             picture = i < backgroundCount ? backgroundPlaceholder : otherPlaceholder;
-        } else {
-            picture = decodeSkinBitmap(bytes);
-            if (picture.isNull())
-                return builtinInstead(SkinLoadFault::PictureDoesNotDecode,
-                                      u"%1 does not decode as a bitmap"_s.arg(skinPictureSlotName(i)));
-        }
+        else if (picture.isNull())
+            return builtinInstead(SkinLoadFault::PictureDoesNotDecode,
+                                  u"%1 does not decode as a bitmap"_s.arg(skinPictureSlotName(i)));
         const SkinPictureSlot slot = skinPictureSlot(model, i);
         *slot.picture = picture;
         if (slot.tinted)

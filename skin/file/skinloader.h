@@ -32,8 +32,8 @@ struct SkinLoad
 // Nothing only when the built-in skin was needed and its pictures are missing from the program.
 std::optional<SkinLoad> loadSkinFile(const QString &path);
 
-// The file's skin as loadSkinFile takes it from the stored bytes.
-std::optional<SkinLoad> loadSkinBytes(QByteArrayView stored);
+// The file's skin as loadSkinFile takes it from the stored bytes (unscrambled in place).
+std::optional<SkinLoad> loadSkinBytes(QByteArray stored);
 
 // What the file chooser shows of a skin: background 0 and the way its window is cut out.
 struct SkinPreview
