@@ -1,4 +1,5 @@
 #include "../skin/tst_skinfile_fixture.h"
+#include "skin/model/defaultskin.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -7,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 // Runs the hvskin program as a user would and reads the pictures it writes.
 class TestHvskin : public QObject
@@ -18,6 +21,8 @@ private Q_SLOTS:
     void refusedArguments_data();
     void refusedArguments();
     void rendersTheBuiltInSkin();
+    void builtInFaceShowsTheTime_data();
+    void builtInFaceShowsTheTime();
     void pressedButtonUnderCursor();
     void tintSettingsChangeTheFrame();
     void rendersASkinFile();
@@ -103,6 +108,52 @@ void TestHvskin::rendersTheBuiltInSkin()
     QCOMPARE(frame.size(), QSize(170, 85));
     // Same arguments, same pixels.
     QCOMPARE(render({QStringLiteral("--cursor"), QStringLiteral("-1,-1")}), frame);
+}
+
+void TestHvskin::builtInFaceShowsTheTime_data()
+{
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QStringList>("extra");
+    // Glyph cells expected on the face: "x,y picture glyphX,width,height" separated by ";".
+    QTest::addColumn<QString>("cells");
+
+    const QString date = u"37,61 count2 8,8,14; 45,61 count2 16,8,14; 53,61 count2 80,8,14;"
+                         u" 61,61 count2 8,8,14; 69,61 count2 40,8,14;"_s;
+    const QString marks = u" 11,62 string1 196,16,12; 88,62 string1 56,28,12"_s;
+    QTest::newRow("9:05, first half second")
+        << u"2026-12-15 09:05:30.200"_s << QStringList()
+        << u"24,9 count1 270,30,42; 54,9 count1 312,12,42; 66,9 count1 0,30,42; 96,9 count1 150,30,42;"_s + date + marks;
+    QTest::newRow("colon off in the second half")
+        << u"2026-12-15 09:05:30.700"_s << QStringList() << u"54,9 count1 324,12,42"_s;
+    QTest::newRow("12-hour PM")
+        << u"2026-12-15 21:47:00.000"_s << QStringList{u"--set"_s, u"hourHalf=1"_s}
+        << u"24,9 count1 270,30,42; 66,9 count1 120,30,42; 96,9 count1 210,30,42; 11,62 string1 228,16,12"_s;
+    QTest::newRow("countdown in place of the date")
+        << u"2026-12-15 09:05:30.200"_s << QStringList{u"--countdown"_s, u"2:3725"_s}
+        << u"37,61 count2 48,8,14; 45,61 count2 16,8,14; 53,61 count2 88,8,14; 61,61 count2 0,8,14;"
+           u" 69,61 count2 40,8,14"_s;
+}
+
+void TestHvskin::builtInFaceShowsTheTime()
+{
+    QFETCH(QString, at);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, cells);
+
+    const QString out = m_dir->filePath(u"face.png"_s);
+    const Result result = run(QStringList{u"render"_s, u"--at"_s, at, u"-o"_s, out} + extra);
+    QCOMPARE(result.exitCode, 0);
+    const QImage face = QImage(out).convertToFormat(QImage::Format_RGB32);
+    for (const QString &cell : cells.split(u';')) {
+        const QStringList parts = cell.simplified().split(u' ');
+        QCOMPARE(parts.size(), 3);
+        const QStringList pos = parts.at(0).split(u',');
+        const QStringList glyph = parts.at(2).split(u',');
+        const QImage glyphs = hv::builtinPicture(parts.at(1));
+        const QRect source(glyph.at(0).toInt(), 0, glyph.at(1).toInt(), glyph.at(2).toInt());
+        QVERIFY2(face.copy(QRect(QPoint(pos.at(0).toInt(), pos.at(1).toInt()), source.size())) == glyphs.copy(source),
+                 qPrintable(cell));
+    }
 }
 
 void TestHvskin::pressedButtonUnderCursor()
