@@ -143,6 +143,7 @@ private Q_SLOTS:
     void modesAgainstCountdown();
     void transparentGlyphsLeaveOutTheirKeyColour();
     void badGlyphSetStopsOnlyItsOwnStep();
+    void composedFrameCarriesDisplays_data();
     void composedFrameCarriesDisplays();
 };
 
@@ -356,21 +357,43 @@ void TestDigitalDisplays::badGlyphSetStopsOnlyItsOwnStep()
     QCOMPARE(cellsOnRow(frame, 10), u"Tu@9"_s);
 }
 
+void TestDigitalDisplays::composedFrameCarriesDisplays_data()
+{
+    QTest::addColumn<QByteArray>("firstClockNeedles");
+    QTest::addColumn<bool>("secondClockDrawn");
+    QTest::newRow("sound clocks") << QByteArray("11101010810") << true;
+    QTest::newRow("denominator 00") << QByteArray("11101010800") << false;
+    QTest::newRow("group cut short") << QByteArray("111010108") << false;
+}
+
 void TestDigitalDisplays::composedFrameCarriesDisplays()
 {
-    // composeFrame draws the displays over the background and buttons.
+    QFETCH(QByteArray, firstClockNeedles);
+    QFETCH(bool, secondClockDrawn);
+
+    // composeFrame draws the displays over the background; a damaged analog clock stops itself
+    // and the clocks after it, never the displays.
     hv::SkinModel skin = displaySkin();
     skin.background.fill(QImage(400, 30, QImage::Format_RGB32));
     skin.background[0].fill(white);
     skin.backgroundTinted = skin.background;
     skin.digitMode[0] = hv::DisplayOpaque;
     skin.digitFormat[0] = u"Hs::Mi"_s;
+    skin.analogMode = {hv::DisplayOpaque, hv::DisplayOpaque, hv::DisplayOff};
+    skin.analogPos = {QPoint(200, 0), QPoint(300, 0), QPoint()};
+    skin.analogWidth = {30, 30, 0};
+    skin.analogHeight = {30, 30, 0};
+    skin.needleStyle = {firstClockNeedles, QByteArray("11101010810"), QByteArray()};
     hv::FrameInput input;
     input.reading = inputAt(at("2026-12-15 09:05:07.000")).reading;
     input.countDrawPos = 1;
     hv::Frame frame;
     hv::composeFrame(skin, input, frame);
     QCOMPARE(cellsOnRow(frame.image, 0), u"9@24 :@54 0@66 5@96"_s);
+    const QImage secondClock = frame.image.copy(300, 0, 30, 30);
+    QImage untouched(secondClock.size(), secondClock.format());
+    untouched.fill(white);
+    QCOMPARE(secondClock != untouched, secondClockDrawn);
 }
 
 QTEST_GUILESS_MAIN(TestDigitalDisplays)
