@@ -9,6 +9,11 @@
 
 int main(int argc, char *argv[])
 {
+    // The clock pushes a few changed pixels at a time. Through X shared memory each push waits
+    // for a completion event, which wakes the program three more times per frame; plain image
+    // requests cost less at this size.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Horvane"));
     // The clock ends through its own commands; hiding it into the tray must not end it.

@@ -36,6 +36,39 @@ bool samePixels(const QImage &a, const QImage &b)
         && std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
 }
 
+// The smallest rectangle holding every pixel that differs; the whole frame when the sizes differ.
+QRect changedRect(const QImage &now, const QImage &shown)
+{
+    if (now.size() != shown.size() || now.format() != shown.format() || now.bytesPerLine() != shown.bytesPerLine())
+        return now.rect();
+    int top = -1;
+    int bottom = -1;
+    int left = now.width();
+    int right = -1;
+    const size_t rowBytes = size_t(now.width()) * sizeof(QRgb);
+    for (int y = 0; y < now.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(now.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        if (std::memcmp(a, b, rowBytes) == 0)
+            continue;
+        top = top < 0 ? y : top;
+        bottom = y;
+        for (int x = 0; x < left; ++x) {
+            if (a[x] != b[x]) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = now.width() - 1; x > right; --x) {
+            if (a[x] != b[x]) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const ScreenInfo &screens, QWidget *parent)
@@ -232,9 +265,10 @@ FrameInput Tfrm_main::frameInput(QPoint cursor) const
 void Tfrm_main::composeFrame(QPoint cursor)
 {
     hv::composeFrame(m_skin, frameInput(cursor), m_frame);
-    // An unchanged frame is not pushed to the screen again: an idle clock costs next to nothing.
-    if (!samePixels(m_frame.image, m_shown))
-        update();
+    // Only what changed is pushed to the screen: an idle clock costs next to nothing, and a
+    // blinking colon costs its own few pixels rather than the whole window.
+    if (const QRect changed = changedRect(m_frame.image, m_shown); !changed.isEmpty())
+        update(changed);
 }
 
 void Tfrm_main::paintEvent(QPaintEvent *)
