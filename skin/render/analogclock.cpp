@@ -1,5 +1,6 @@
 #include "skin/render/analogclock.h"
 
+#include "skin/model/handstyle.h"
 #include "skin/render/blit.h"
 #include "skin/render/convexoutline.h"
 
@@ -19,125 +20,6 @@ namespace hv {
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-// Group starts (0-based) and lengths of the four style strings.
-constexpr qsizetype needleGroupStep = 12, needleGroupLength = 11, needleGroupCount = 6;
-constexpr qsizetype centreGroupStep = 5, centreGroupLength = 4;
-constexpr qsizetype chipGroupStep = 11, chipGroupLength = 10;
-constexpr qsizetype pictureGroupStep = 8, pictureGroupLength = 7;
-
-// --- style groups ------------------------------------------------------------------------------
-
-// A group is read only when its use flag is "1"; its numbers must then all be present.
-bool groupUsed(QByteArrayView style, qsizetype start)
-{
-    return start < style.size() && style[start] == '1';
-}
-
-std::optional<int> twoDigits(QByteArrayView group, qsizetype at)
-{
-    const char high = group[at];
-    const char low = group[at + 1];
-    if (high < '0' || high > '9' || low < '0' || low > '9')
-        return std::nullopt;
-    return (high - '0') * 10 + (low - '0');
-}
-
-struct Length
-{
-    int numerator = 0;
-    int denominator = 1; // never 0
-};
-
-std::optional<Length> length(QByteArrayView group, qsizetype at)
-{
-    const std::optional<int> numerator = twoDigits(group, at);
-    const std::optional<int> denominator = twoDigits(group, at + 2);
-    if (!numerator || !denominator || *denominator == 0)
-        return std::nullopt;
-    return Length{*numerator, *denominator};
-}
-
-// The whole group, or nothing when the string ends inside it (its last number is then missing).
-std::optional<QByteArrayView> group(QByteArrayView style, qsizetype start, qsizetype size)
-{
-    if (start + size > style.size())
-        return std::nullopt;
-    return style.sliced(start, size);
-}
-
-struct NeedleStyle
-{
-    char design, shape;
-    int lineWidth, overallWidth;
-    Length length;
-};
-
-std::optional<NeedleStyle> parseNeedle(QByteArrayView style, qsizetype start)
-{
-    const auto g = group(style, start, needleGroupLength);
-    if (!g)
-        return std::nullopt;
-    const auto lineWidth = twoDigits(*g, 3);
-    const auto overallWidth = twoDigits(*g, 5);
-    const auto reach = length(*g, 7);
-    if (!lineWidth || !overallWidth || !reach)
-        return std::nullopt;
-    return NeedleStyle{(*g)[1], (*g)[2], *lineWidth, *overallWidth, *reach};
-}
-
-struct CentreStyle
-{
-    char design;
-    int width;
-};
-
-std::optional<CentreStyle> parseCentre(QByteArrayView style, qsizetype start)
-{
-    const auto g = group(style, start, centreGroupLength);
-    if (!g)
-        return std::nullopt;
-    const auto width = twoDigits(*g, 2);
-    if (!width)
-        return std::nullopt;
-    return CentreStyle{(*g)[1], *width};
-}
-
-struct ChipStyle
-{
-    char design, shape, reverse;
-    int width;
-    Length length;
-};
-
-std::optional<ChipStyle> parseChip(QByteArrayView style, qsizetype start)
-{
-    const auto g = group(style, start, chipGroupLength);
-    if (!g)
-        return std::nullopt;
-    const auto width = twoDigits(*g, 4);
-    const auto reach = length(*g, 6);
-    if (!width || !reach)
-        return std::nullopt;
-    return ChipStyle{(*g)[1], (*g)[2], (*g)[3], *width, *reach};
-}
-
-struct PictureStyle
-{
-    char picture, reverse;
-    Length length;
-};
-
-std::optional<PictureStyle> parsePicture(QByteArrayView style, qsizetype start)
-{
-    const auto g = group(style, start, pictureGroupLength);
-    if (!g)
-        return std::nullopt;
-    const auto reach = length(*g, 3);
-    if (!reach)
-        return std::nullopt;
-    return PictureStyle{(*g)[1], (*g)[2], *reach};
-}
 
 // --- geometry ----------------------------------------------------------------------------------
 
@@ -179,14 +61,14 @@ struct Box
     double height = 0;
 
     // The point at direction alpha whose reach is `length` of the half width and half height.
-    QPointF pointAt(double alpha, Length length) const
+    QPointF pointAt(double alpha, StyleLength length) const
     {
         const double rx = width * 0.5 * length.numerator / length.denominator;
         const double ry = height * 0.5 * length.numerator / length.denominator;
         return {centre.x() + rx * std::sin(alpha), centre.y() - ry * std::cos(alpha)};
     }
 
-    QPointF onAxis(int quarter, Length length) const
+    QPointF onAxis(int quarter, StyleLength length) const
     {
         const double rx = width * 0.5 * length.numerator / length.denominator;
         const double ry = height * 0.5 * length.numerator / length.denominator;
