@@ -7,6 +7,7 @@
 #include "clock/ui/minimisedpresence.h"
 #include "skin/file/skinloader.h"
 #include "skin/model/defaultskin.h"
+#include "skin/render/framediff.h"
 #include "skin/render/windowshape.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstring>
 
 namespace hv {
 
@@ -28,46 +28,6 @@ constexpr QStringView defaultCountdownRecord = u"0_0_0000_10_00_0000_0000_0000_*
 // The chip pictures menus and dialogs use, in their fixed order.
 constexpr QStringView chipNames[] = {u"chip_mark",   u"chip_test_on", u"chip_test_of", u"chip_icon_nl",
                                      u"chip_exe_nl", u"chip_Http_nl", u"chip_Mail_nl", u"blank2"};
-
-// QImage's own comparison goes pixel by pixel; the frames are plain RGB32 buffers.
-bool samePixels(const QImage &a, const QImage &b)
-{
-    return a.size() == b.size() && a.format() == b.format() && a.bytesPerLine() == b.bytesPerLine()
-        && std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
-}
-
-// The smallest rectangle holding every pixel that differs; the whole frame when the sizes differ.
-QRect changedRect(const QImage &now, const QImage &shown)
-{
-    if (now.size() != shown.size() || now.format() != shown.format() || now.bytesPerLine() != shown.bytesPerLine())
-        return now.rect();
-    int top = -1;
-    int bottom = -1;
-    int left = now.width();
-    int right = -1;
-    const size_t rowBytes = size_t(now.width()) * sizeof(QRgb);
-    for (int y = 0; y < now.height(); ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(now.constScanLine(y));
-        const auto *b = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
-        if (std::memcmp(a, b, rowBytes) == 0)
-            continue;
-        top = top < 0 ? y : top;
-        bottom = y;
-        for (int x = 0; x < left; ++x) {
-            if (a[x] != b[x]) {
-                left = x;
-                break;
-            }
-        }
-        for (int x = now.width() - 1; x > right; --x) {
-            if (a[x] != b[x]) {
-                right = x;
-                break;
-            }
-        }
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 } // namespace
 
@@ -222,7 +182,7 @@ bool Tfrm_main::secondHalfLooksDifferent()
     FrameInput input = frameInput(m_pointerInside ? m_lastCursor : QPoint(-1, -1));
     input.tickInSecond = 5;
     hv::composeFrame(m_skin, input, m_lookahead);
-    return !samePixels(m_lookahead.image, m_frame.image);
+    return !changedRect(m_lookahead.image, m_frame.image).isEmpty();
 }
 
 bool Tfrm_main::needsEveryTick() const
