@@ -1,5 +1,7 @@
 #include "skin/render/analogclock.h"
 
+#include "benchskins.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,28 +21,13 @@ QImage handPicture(QRgb colour)
     return image;
 }
 
-// Three clocks on a 400 x 400 face, every needle, root, centre, chip and picture in use, with
-// all five needle shapes and all five chip shapes among them.
+// Three clocks on a 400 x 400 face, every element in use.
 hv::SkinModel heavySkin()
 {
     hv::SkinModel s;
     s.analogMode = {1, 2, 3};
-    s.analogPos = {QPoint(0, 0), QPoint(200, 200), QPoint(100, 100)};
-    s.analogWidth = {400, 200, 200};
-    s.analogHeight = {400, 200, 150};
-    s.needleStyle.fill("11402080610_11101010210_11302060810_11501040210_11101010910_11201030310");
-    s.centreStyle.fill("1110_1208_1106");
-    s.chipStyle = {"1110080710_1120060810_1141050910", "1130080710_1250060810_1110050910",
-                   "1140080710_1151060810_1120050910"};
-    s.pictureStyle.fill("1100510_1200610_1310710");
+    benchskins::useEveryAnalogElement(s);
     s.handImage = {handPicture(qRgb(200, 30, 30)), handPicture(qRgb(30, 200, 30)), handPicture(qRgb(30, 30, 200))};
-    for (int k = 0; k < hv::analogClockCount; ++k) {
-        for (int h = 0; h < hv::handCount; ++h) {
-            const QRgb colour = qRgb(60 * h + 40, 200 - 50 * k, 90);
-            for (auto *table : {&s.needlePen, &s.needleBrush, &s.centrePen, &s.centreBrush, &s.chipPen, &s.chipBrush})
-                (*table)[size_t(k)][size_t(h)] = colour;
-        }
-    }
     return s;
 }
 

@@ -5,30 +5,17 @@
 
 #include <QCoreApplication>
 
+#include "benchskins.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A photo-like 1920 x 1080 background: smooth gradients with a fine texture, so the colours
-// repeat the way they do in drawn skins but not everywhere.
-QImage wallpaperLike(int seed)
-{
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int texture = ((x * 7 + y * 13 + seed) % 5) - 2;
-            row[x] = qRgb((x / 8 + seed * 20 + texture) & 0xFF, (y / 5 + texture) & 0xFF, ((x + y) / 12 + seed) & 0xFF);
-        }
-    }
-    return image;
-}
 
 // Every display and analog element on: the most a skin can ask of one frame.
 hv::SkinModel heavySkin(const hv::SkinModel &builtIn)
 {
     hv::SkinModel s = builtIn;
-    s.background[0] = wallpaperLike(3).copy(0, 0, 400, 400);
+    s.background[0] = benchskins::wallpaperLike(3).copy(0, 0, 400, 400);
     s.backgroundTinted = s.background;
     s.handImage = {hv::builtinPicture(u"chip_test_on"), hv::builtinPicture(u"chip_mark").copy(0, 0, 13, 32),
                    hv::builtinPicture(u"menu03")};
@@ -45,20 +32,7 @@ hv::SkinModel heavySkin(const hv::SkinModel &builtIn)
     s.countdownFormat = QStringLiteral("Mi::Se__S4");
     s.countdownPos = QPoint(5, 230);
     s.analogMode = {1, 2, 1};
-    s.analogPos = {QPoint(0, 0), QPoint(200, 200), QPoint(100, 100)};
-    s.analogWidth = {400, 200, 200};
-    s.analogHeight = {400, 200, 150};
-    s.needleStyle.fill("11402080610_11101010210_11302060810_11501040210_11101010910_11201030310");
-    s.centreStyle.fill("1110_1108_1106");
-    s.chipStyle.fill("1110080710_1120060810_1141050910");
-    s.pictureStyle.fill("1100510_1200610_1300710");
-    for (int k = 0; k < hv::analogClockCount; ++k) {
-        for (int h = 0; h < hv::handCount; ++h) {
-            const QRgb colour = qRgb(60 * h + 40, 200 - 50 * k, 90);
-            for (auto *table : {&s.needlePen, &s.needleBrush, &s.centrePen, &s.centreBrush, &s.chipPen, &s.chipBrush})
-                (*table)[size_t(k)][size_t(h)] = colour;
-        }
-    }
+    benchskins::useEveryAnalogElement(s);
     return s;
 }
 
@@ -121,7 +95,7 @@ static void BM_TintsTenFullHdBackgrounds(benchmark::State &state)
     }
     hv::SkinModel loaded = *builtIn;
     for (int i = 0; i < hv::backgroundCount; ++i)
-        loaded.background[size_t(i)] = wallpaperLike(i);
+        loaded.background[size_t(i)] = benchskins::wallpaperLike(i);
     const hv::ColourAdjustment adjustment{1, 120, 30, 1};
     for (auto _ : state) {
         hv::SkinModel skin = loaded;

@@ -7,23 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "benchskins.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A photo-like 1920 x 1080 background, different for each seed.
-QImage wallpaperLike(int seed)
-{
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int texture = ((x * 7 + y * 13 + seed) % 5) - 2;
-            row[x] = qRgb((x / 8 + seed * 20 + texture) & 0xFF, (y / 5 + texture) & 0xFF, ((x + y) / 12 + seed) & 0xFF);
-        }
-    }
-    return image;
-}
 
 // The built-in skin with ten full-HD 24-bit backgrounds, as stored bytes (about 62 MB).
 const QByteArray &tenBackgroundSkin()
@@ -31,7 +19,7 @@ const QByteArray &tenBackgroundSkin()
     static const QByteArray stored = [] {
         hv::SkinModel skin = *hv::buildDefaultSkin();
         for (int i = 0; i < hv::backgroundCount; ++i)
-            skin.background[size_t(i)] = wallpaperLike(i);
+            skin.background[size_t(i)] = benchskins::wallpaperLike(i);
         skin.transparencyMode = 1;
         return hv::serializeSkinFile(hv::skinRecordFromModel(skin, hv::encodeSkinPictures(skin)));
     }();
