@@ -3,6 +3,7 @@
 #include "skin/file/skinfile.h"
 #include "skin/file/skinrecordmodel.h"
 #include "skin/model/defaultskin.h"
+#include "skinfixture.h"
 
 #include <QFile>
 #include <QImage>
@@ -11,12 +12,7 @@
 // Skins written by the file writer, for the tests that read them back.
 namespace skinfile_fixture {
 
-inline QImage solid(int width, int height, QRgb colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
+using fixture::solid;
 
 inline QRgb slotColour(int slot)
 {
