@@ -62,6 +62,28 @@ SkinLoadFault refusal(const SkinFileRecord &record, QString *reason)
     return SkinLoadFault::None;
 }
 
+// Every picture's header is read before any is decoded: a file whose pictures would not decode,
+// or would together take more memory than a skin may, costs no decoding at all.
+SkinLoadFault pictureRefusal(const std::array<QByteArrayView, skinFilePictureCount> &bytes, QString *reason)
+{
+    qint64 total = 0;
+    for (int i = 0; i < skinFilePictureCount; ++i) {
+        if (bytes[size_t(i)].isEmpty())
+            continue;
+        const std::optional<QSize> size = skinBitmapSize(bytes[size_t(i)]);
+        if (!size) {
+            *reason = u"%1 does not decode as a bitmap"_s.arg(skinPictureSlotName(i));
+            return SkinLoadFault::PictureDoesNotDecode;
+        }
+        total += qint64(size->width()) * size->height();
+    }
+    if (total > skinMaxTotalPixels) {
+        *reason = u"the pictures hold %1 pixels, more than the %2 a skin may have"_s.arg(total).arg(skinMaxTotalPixels);
+        return SkinLoadFault::TooManyPixels;
+    }
+    return SkinLoadFault::None;
+}
+
 // Large skins are mostly decoding; the pictures are independent, so every core takes some.
 std::array<QImage, skinFilePictureCount> decodeSkinPictures(const std::array<QByteArrayView, skinFilePictureCount> &bytes)
 {
@@ -99,6 +121,8 @@ std::optional<SkinLoad> loadSkinBytes(QByteArray stored)
     QString reason;
     // Checked before any picture is decoded: a refused file costs no decoding.
     if (const SkinLoadFault fault = refusal(record, &reason); fault != SkinLoadFault::None)
+        return builtinInstead(fault, reason);
+    if (const SkinLoadFault fault = pictureRefusal(parsed.view->pictures, &reason); fault != SkinLoadFault::None)
         return builtinInstead(fault, reason);
 
     const QImage backgroundPlaceholder = builtinPicture(u"blank1");

@@ -19,6 +19,7 @@ enum class SkinLoadFault {
     TransparencyModeZero,
     MarkerDiffers,
     PictureDoesNotDecode,
+    TooManyPixels,
 };
 
 struct SkinLoad

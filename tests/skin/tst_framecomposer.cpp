@@ -46,6 +46,7 @@ private Q_SLOTS:
     void noScheduleShowsBackgroundZero();
     void buttonFrames_data();
     void buttonFrames();
+    void pressedFrameKeepsItsLastColumns();
     void shownPictures_data();
     void shownPictures();
     void unusedButtonIsNotDrawn();
@@ -122,6 +123,35 @@ void TestFrameComposer::buttonFrames()
     QCOMPARE(out.image.pixel(165, 17), fixture::backgroundColour(0)); // exactly 16 wide
     QCOMPARE(out.image.pixel(164, 18), fixture::backgroundColour(0)); // exactly 12 high
     QCOMPARE(out.hover[size_t(SkinButton::End)], hover ? 1 : 0);
+}
+
+void TestFrameComposer::pressedFrameKeepsItsLastColumns()
+{
+    // 50 pixels: frames of 16, 16 and 18 columns; the last two columns are marked.
+    const QRgb first = qRgb(10, 0, 0), second = qRgb(20, 0, 0), third = qRgb(30, 0, 0), last = qRgb(40, 0, 0);
+    QImage picture(50, 12, QImage::Format_RGB32);
+    for (int x = 0; x < picture.width(); ++x) {
+        const QRgb colour = x < 16 ? first : x < 32 ? second : x < 48 ? third : last;
+        for (int y = 0; y < picture.height(); ++y)
+            picture.setPixel(x, y, colour);
+    }
+    hv::SkinModel skin = fixture::skin();
+    skin.buttonUse[size_t(SkinButton::End)] = 1;
+    skin.buttonPos[size_t(SkinButton::End)] = QPoint(100, 6);
+    skin.buttonImage[size_t(ButtonImage::End)] = picture;
+    skin.buttonImageTinted[size_t(ButtonImage::End)] = picture;
+    hv::FrameInput input = inputAt(QTime(9, 0));
+    input.cursor = QPoint(105, 10);
+    input.pressed[size_t(SkinButton::End)] = 1;
+    hv::Frame out;
+    hv::composeFrame(skin, input, out);
+    QCOMPARE(out.image.pixel(100, 6), third);
+    QCOMPARE(out.image.pixel(115, 17), last); // the whole frame, fitted into 16 columns
+    QCOMPARE(out.image.pixel(116, 17), fixture::backgroundColour(0));
+    input.pressed[size_t(SkinButton::End)] = 0;
+    hv::composeFrame(skin, input, out);
+    QCOMPARE(out.image.pixel(100, 6), second);
+    QCOMPARE(out.image.pixel(115, 17), second);
 }
 
 void TestFrameComposer::shownPictures_data()

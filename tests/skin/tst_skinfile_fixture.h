@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <algorithm>
 
 // Skins written by the file writer, for the tests that read them back.
 namespace skinfile_fixture {
@@ -54,6 +57,42 @@ inline hv::SkinModel colouredSkin(QRgb colour, QSize size = {120, 60})
 inline QByteArray stored(const hv::SkinModel &skin)
 {
     return hv::serializeSkinFile(hv::skinRecordFromModel(skin, hv::encodeSkinPictures(skin)));
+}
+
+// A run-length bitmap (8 or 4 bits) of colour index 1. Without dataBytes its runs cover every
+// pixel, as a writer would store a flat picture; with it, that many bytes of end-of-line codes
+// follow the headers, however many pixels the header claims.
+inline QByteArray runLengthBitmap(qint32 width, qint32 height, int bits, qsizetype dataBytes = -1)
+{
+    QByteArray data;
+    if (dataBytes >= 0) {
+        data = QByteArray(dataBytes, '\0');
+    } else {
+        const char index = bits == 8 ? '\x01' : '\x11';
+        for (qint32 y = 0; y < height; ++y) {
+            for (qint32 left = width; left > 0; left -= 255)
+                data.append(char(std::min(left, 255))).append(index);
+            data.append('\0').append('\0'); // end of line
+        }
+        data.append('\0').append('\1'); // end of picture
+    }
+    const qsizetype headers = 14 + 40 + 2 * 4;
+    QByteArray bytes(headers, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(quint32(headers + data.size()), bytes.data() + 2);
+    qToLittleEndian<quint32>(quint32(headers), bytes.data() + 10);
+    qToLittleEndian<quint32>(40, bytes.data() + 14);
+    qToLittleEndian<qint32>(width, bytes.data() + 18);
+    qToLittleEndian<qint32>(height, bytes.data() + 22);
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(quint16(bits), bytes.data() + 28);
+    qToLittleEndian<quint32>(bits == 8 ? 1 : 2, bytes.data() + 30); // compression
+    qToLittleEndian<quint32>(quint32(data.size()), bytes.data() + 34);
+    qToLittleEndian<quint32>(2, bytes.data() + 46); // colours used
+    qToLittleEndian<quint32>(0x000000, bytes.data() + 54);
+    qToLittleEndian<quint32>(0x3366cc, bytes.data() + 58);
+    return bytes + data;
 }
 
 inline QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)

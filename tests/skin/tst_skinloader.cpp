@@ -247,6 +247,18 @@ private Q_SLOTS:
                                                    << Faults{SkinLoadFault::PictureDoesNotDecode};
         QTest::newRow("header claims a negative width") << withPicture(1, bitmapClaiming(-5, 5))
                                                         << Faults{SkinLoadFault::PictureDoesNotDecode};
+        // A kilobyte that would decode to 33 M pixels.
+        const QByteArray bomb8 = fx::runLengthBitmap(5792, 5792, 8, 1080 - 62);
+        QTest::newRow("8-bit run-length bomb") << withPicture(0, bomb8) << Faults{SkinLoadFault::PictureDoesNotDecode};
+        QTest::newRow("4-bit run-length bomb") << withPicture(4, fx::runLengthBitmap(5792, 5792, 4, 1080 - 62))
+                                               << Faults{SkinLoadFault::PictureDoesNotDecode};
+        SkinFileRecord bombs = good;
+        bombs.pictures.fill(bomb8);
+        QTest::newRow("run-length bomb in every slot") << rowFor(bombs) << Faults{SkinLoadFault::PictureDoesNotDecode};
+        // Each picture is honest, but together they hold 32 M pixels.
+        SkinFileRecord large = good;
+        large.pictures.fill(fx::runLengthBitmap(1024, 1024, 8));
+        QTest::newRow("pictures over the skin's pixel budget") << rowFor(large) << Faults{SkinLoadFault::TooManyPixels};
     }
     void refusedFileGivesBuiltinSkin()
     {
@@ -328,6 +340,10 @@ private Q_SLOTS:
         QTest::newRow("PNG") << savedAs(picture, "PNG") << QImage();
         QTest::newRow("empty") << QByteArray() << QImage();
         QTest::newRow("huge claim") << bitmapClaiming(30000, 30000) << QImage();
+        const QImage flat = fx::solid(300, 4, qRgb(0x33, 0x66, 0xcc)); // palette entries are blue, green, red
+        QTest::newRow("8-bit run-length") << fx::runLengthBitmap(300, 4, 8) << flat;
+        QTest::newRow("4-bit run-length") << fx::runLengthBitmap(300, 4, 4) << flat;
+        QTest::newRow("run-length, more pixels than runs") << fx::runLengthBitmap(3000, 3000, 8, 4000) << QImage();
     }
     void decodesBitmapsOnly()
     {

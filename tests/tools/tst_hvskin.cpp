@@ -230,6 +230,11 @@ void TestHvskin::info_data()
     QTest::newRow("marker copy 4 changed") << hv::serializeSkinFile(record) << 1 << QByteArray("marker copy 4") << true;
     QTest::newRow("cut short") << good.left(2000) << 1 << QByteArray("runs past the end") << false;
     QTest::newRow("missing") << QByteArray() << 1 << QByteArray("does not exist") << false;
+    record.laterMarkers[2] ^= 4;
+    // Honest pictures that together hold 28 M pixels, around the slots the fields check.
+    for (size_t slot = 4; slot < 31; ++slot)
+        record.pictures[slot] = skinfile_fixture::runLengthBitmap(1024, 1024, 8);
+    QTest::newRow("over the pixel budget") << hv::serializeSkinFile(record) << 1 << QByteArray("a skin may have") << true;
 }
 
 void TestHvskin::info()
