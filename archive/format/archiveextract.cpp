@@ -50,13 +50,13 @@ ArchiveResult extractArchive(const QString &archivePath, const QString &folder, 
 
     if (progress)
         progress(ExtractionStage::WritingSkins);
-    const QDir dir(folder);
     const QByteArray creator = extractedCreatorText();
     for (ArchiveSkin &skin : parsed.skins) {
         skin.record.reserved = 0;
         skin.record.userText = userText;
         skin.record.creatorText = creator;
-        const QString path = dir.filePath(QString::fromUtf8(skin.name));
+        // Joined by hand: QDir::filePath would take some names for absolute paths.
+        const QString path = folder + u'/' + QString::fromUtf8(skin.name);
         if (!writeFileAtomically(path, serializeSkinFile(skin.record)))
             return ArchiveResult::ExtractFailed;
     }

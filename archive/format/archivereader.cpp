@@ -139,6 +139,9 @@ bool isPlainSkinName(QByteArrayView name)
     if (name.contains('/') || name.contains('\\') || name.contains('\0'))
         return false;
     const char first = name.at(0);
+    // Qt takes a leading colon for its resources and a drive prefix as absolute on Windows.
+    if (first == ':')
+        return false;
     const bool driveLetter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
     const bool drivePrefix = name.size() >= 2 && driveLetter && name.at(1) == ':';
     return !drivePrefix;

@@ -1,6 +1,7 @@
 #include "archive/format/archivewriter.h"
 
 #include "archive/format/archivebytes.h"
+#include "archive/format/archivereader.h"
 #include "common/atomicfile.h"
 
 #include <QFile>
@@ -93,9 +94,13 @@ PackOutcome buildArchive(const QStringList &skinPaths, const QString &prompt, co
         const std::optional<SkinFileRecord> record = parseSkinFile(file.readAll());
         if (!record || file.error() != QFileDevice::NoError)
             return {ArchiveResult::PackFailed, {}};
+        // A name the unpacker would refuse makes an archive nobody can extract.
+        QByteArray name = QFileInfo(path).fileName().toUtf8();
+        if (!isPlainSkinName(name))
+            return {ArchiveResult::PackFailed, {}};
         // Checking goes on through every skin: a later missing file is still the load error.
         modified = modified || !record->isConsistent();
-        skins.append({QFileInfo(path).fileName().toUtf8(), *record});
+        skins.append({std::move(name), *record});
     }
     if (modified)
         return {ArchiveResult::ModifiedSkin, {}};

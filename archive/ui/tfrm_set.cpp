@@ -17,6 +17,7 @@ namespace hv {
 namespace {
 
 const QString windowCaption = u"Horvane Skin Setup !!  Version1.08"_s;
+const QString chooseArchiveText = u"ファイルを指定してください。"_s;
 const QString chooseFolderText = u"フォルダを指定してください。"_s;
 
 template<typename Widget>
@@ -63,6 +64,8 @@ void Tfrm_set::buildControls()
     m_lbl2 = named(new QLabel(this), u"set_lbl2"_s);
     m_lbl3 = named(new QLabel(this), u"set_lbl3"_s);
     for (QLabel *label : {m_lbl1, m_lbl2, m_lbl3}) {
+        // The prompt comes from the archive: markup in it is shown, never obeyed.
+        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -114,9 +117,9 @@ void Tfrm_set::showStep(int step)
         m_edt1->setGeometry(8, 40, hasBrowse ? 428 : 464, 20);
         m_btn1->setGeometry(440, 40, 32, 20);
         if (step == 1)
-            m_lbl1->setText(u"ファイルを指定してください。"_s);
+            m_lbl1->setText(chooseArchiveText);
         if (step == 2) {
-            m_lbl1->setText(QString::fromUtf8(m_prompt));
+            m_lbl1->setText(m_promptLine);
             m_edt1->clear();
         }
         if (step == 3) {
@@ -146,11 +149,13 @@ bool Tfrm_set::checkHeader()
         m_dialogs.showMessage(this, archiveMessage(ArchiveResult::HeaderRefused));
         return false;
     case ArchiveHeaderCheck::Status::Accepted:
-        m_prompt = check.prompt;
+        m_promptLine = QString::fromUtf8(check.prompt);
         m_label = check.label;
         return true;
     case ArchiveHeaderCheck::Status::Unreadable:
-        // Goes on with the prompt unchanged; the extraction then reports the damage.
+        // Goes on with the line of step 1, never an earlier archive's prompt; the extraction
+        // then reports the damage.
+        m_promptLine = chooseArchiveText;
         return true;
     }
     return true;

@@ -43,7 +43,7 @@ private:
     ArchiveDialogs &m_dialogs;
     int m_step = 0;
     QString m_archivePath;
-    QByteArray m_prompt;
+    QString m_promptLine; // what step 2 shows above the edit
     QByteArray m_label;
     QByteArray m_userText;
     QString m_outputFolder;

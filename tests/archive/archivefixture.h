@@ -45,7 +45,7 @@ inline bool writeAll(const QString &path, const QByteArray &bytes)
 // Writes the skin as a main skin file named name in dir; returns its path.
 inline QString writeSkin(const QDir &dir, const QString &name, const hv::SkinFileRecord &record)
 {
-    const QString path = dir.filePath(name);
+    const QString path = dir.path() + u'/' + name; // filePath takes ":name" for a resource
     return writeAll(path, hv::serializeSkinFile(record)) ? path : QString();
 }
 

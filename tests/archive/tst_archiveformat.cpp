@@ -3,6 +3,7 @@
 #include "archive/format/archivewriter.h"
 #include "archivefixture.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void damagedArchiveWritesNothing();
     void onlyPlainNamesAreWritten_data();
     void onlyPlainNamesAreWritten();
+    void packerRefusesNamesNoUnpackerTakes_data();
+    void packerRefusesNamesNoUnpackerTakes();
     void sameNameSecondReplacesFirst();
     void failedWriteStopsAndKeepsEarlierSkins();
     void progressStagesInOrder();
@@ -329,6 +332,7 @@ void TestArchiveFormat::onlyPlainNamesAreWritten_data()
     QTest::newRow("drive") << QByteArray("C:evil.hm1") << false;
     QTest::newRow("drive root") << QByteArray("c:\\evil.hm1") << false;
     QTest::newRow("NUL") << QByteArray("evil\0.hm1", 9) << false;
+    QTest::newRow("Qt resource") << QByteArray(":clock.hm1") << false;
 }
 
 void TestArchiveFormat::onlyPlainNamesAreWritten()
@@ -340,12 +344,36 @@ void TestArchiveFormat::onlyPlainNamesAreWritten()
     const QString archive = m_dir->filePath(u"names.hvm"_s);
     QVERIFY(archivefixture::writeAll(archive, hv::assembleArchive(skins, "p", "l")));
     QVERIFY(QDir().mkpath(m_out + u"/sub"_s));
+    // A name taken as absolute lands in the working folder: make that one we look into.
+    const QString previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
 
     QCOMPARE(hv::extractArchive(archive, m_out, "user"),
              plain ? ArchiveResult::Ok : ArchiveResult::ExtractFailed);
     QCOMPARE(filesIn(m_out).size(), plain ? 3 : 1); // "sub" is always there
     QCOMPARE(filesIn(m_out + u"/sub"_s), QStringList());
     QCOMPARE(filesIn(m_dir->path()), QStringList({u"names.hvm"_s, u"out"_s}));
+}
+
+void TestArchiveFormat::packerRefusesNamesNoUnpackerTakes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("backslash") << u"a\\b.hm1"_s;
+    QTest::newRow("drive") << u"C:x.hm1"_s;
+    QTest::newRow("Qt resource") << u":x.hm1"_s;
+}
+
+void TestArchiveFormat::packerRefusesNamesNoUnpackerTakes()
+{
+    QFETCH(QString, name);
+    const QDir dir(m_dir->path());
+    const QStringList paths{archivefixture::writeSkin(dir, u"good.hm1"_s, archivefixture::skin(1)),
+                            archivefixture::writeSkin(dir, name, archivefixture::skin(2))};
+    QVERIFY(QFileInfo(paths[1]).isFile());
+    const QString archive = dir.filePath(u"pack.hvm"_s);
+    QCOMPARE(hv::packArchive(paths, {}, {}, archive), ArchiveResult::PackFailed);
+    QVERIFY(!QFile::exists(archive));
 }
 
 void TestArchiveFormat::sameNameSecondReplacesFirst()

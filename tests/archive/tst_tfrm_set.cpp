@@ -23,6 +23,8 @@ private Q_SLOTS:
     void missingInputKeepsTheStep();
     void backKeepsOrClearsTheArchivePath();
     void backFromFolderChecksTheArchiveAgain();
+    void unreadableHeaderShowsTheStepOneLine();
+    void promptIsShownAsPlainText();
     void failedExtractionStillFinishes_data();
     void failedExtractionStillFinishes();
 
@@ -197,6 +199,41 @@ void TestTfrmSet::backFromFolderChecksTheArchiveAgain()
     back();
     QCOMPARE(m_form->step(), 3);
     QCOMPARE(m_dialogs->takeTexts(), QStringList{u"ファイルの処理中にエラーが出ました。"_s});
+}
+
+void TestTfrmSet::unreadableHeaderShowsTheStepOneLine()
+{
+    next();
+    m_dialogs->archive = m_archive;
+    browse();
+    next();
+    QCOMPARE(text("set_lbl1"), u"お名前は？"_s);
+    back();
+    back();
+    next();
+    // Cut inside the prompt: the header cannot be read, the wizard goes on.
+    const QString cut = m_dir->filePath(u"cut.hvm"_s);
+    QVERIFY(archivefixture::writeAll(cut, archivefixture::readAll(m_archive).left(18)));
+    m_dialogs->archive = cut;
+    browse();
+    next();
+    QCOMPARE(m_form->step(), 2);
+    QCOMPARE(text("set_lbl1"), u"ファイルを指定してください。"_s);
+}
+
+void TestTfrmSet::promptIsShownAsPlainText()
+{
+    const QString prompt = u"<img src=\"%1\"><b style=\"color:white\">name</b>"_s.arg(m_dir->filePath(u"x.png"_s));
+    const QString archive = m_dir->filePath(u"markup.hvm"_s);
+    const QStringList skins{archivefixture::writeSkin(QDir(m_dir->path()), u"one.hm1"_s, archivefixture::skin(1))};
+    QCOMPARE(hv::packArchive(skins, prompt, {}, archive), hv::ArchiveResult::Ok);
+    next();
+    m_dialogs->archive = archive;
+    browse();
+    next();
+    const auto *label = child<QLabel>("set_lbl1");
+    QCOMPARE(label->text(), prompt);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 void TestTfrmSet::failedExtractionStillFinishes_data()
