@@ -43,8 +43,10 @@ QRect buttonArea(const SkinModel &skin, SkinButton button)
 
 QRect buttonFrameRect(const QImage &picture, ButtonFrame frame)
 {
+    // The third frame takes the columns a width not divisible by three leaves over.
     const int w = picture.width() / 3;
-    return QRect(w * int(frame), 0, w, picture.height());
+    const int width = frame == ButtonFrame::Pressed ? picture.width() - 2 * w : w;
+    return QRect(w * int(frame), 0, width, picture.height());
 }
 
 } // namespace hv

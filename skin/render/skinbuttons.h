@@ -24,7 +24,8 @@ ButtonImage shownPicture(SkinButton button, const ButtonContext &context);
 
 // The button's area in window coordinates: its position and one frame of its reference picture.
 QRect buttonArea(const SkinModel &skin, SkinButton button);
-// The source rectangle of a frame within a button picture of that width and height.
+// The source rectangle of a frame within a button picture of that width and height; the third
+// frame runs to the picture's right edge.
 QRect buttonFrameRect(const QImage &picture, ButtonFrame frame);
 
 } // namespace hv
