@@ -54,7 +54,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const Scree
 
     // The system's own move ends without telling us; a pause in the moves marks its end.
     m_systemMoveSettled.setSingleShot(true);
-    m_systemMoveSettled.setInterval(150);
+    m_systemMoveSettled.setInterval(MoveSession::settleMs);
     connect(&m_systemMoveSettled, &QTimer::timeout, this, &Tfrm_main::pullBackAfterSystemMove);
 
     connect(m_presence, &MinimisedPresence::restoreRequested, this, &Tfrm_main::trayIcon1_Click);
@@ -191,7 +191,7 @@ bool Tfrm_main::needsEveryTick() const
     // Smooth hands move with every tenth of a second.
     const bool smoothHands = m_settings.handsSmooth == 1
         && std::any_of(m_skin.analogMode.begin(), m_skin.analogMode.end(), [](int mode) { return mode >= 1 && mode <= 4; });
-    return m_pointerInside || m_dragging || m_systemMoving || smoothHands
+    return m_pointerInside || m_move.active() || smoothHands
         || std::any_of(pressed.begin(), pressed.end(), [](int p) { return p == 1; });
 }
 
@@ -284,8 +284,8 @@ void Tfrm_main::mouseMoveEvent(QMouseEvent *event)
 {
     const bool arrived = !m_pointerInside;
     m_pointerInside = true;
-    m_lastCursor = event->position().toPoint();
-    frm_MouseMove(m_lastCursor);
+    // Kept after the window followed the drag, so ticks compose with the cursor where it is.
+    m_lastCursor = frm_MouseMove(event->position().toPoint());
     if (arrived)
         tickSoon();
 }
@@ -319,33 +319,33 @@ void Tfrm_main::frm_MouseDown(QPoint cursor, Qt::MouseButton button)
     if (button != Qt::LeftButton)
         return;
     if (m_settings.frmMoveCheck == 2 && windowHandle() && windowHandle()->startSystemMove()) {
-        m_systemMoving = true;
-        m_systemMoveWaits = 0;
+        m_move.beginSystemMove();
+        m_systemMoveSettled.start();
         return;
     }
-    if (m_settings.frmMoveCheck != 0) {
-        // Mode 1, or mode 2 where the platform has no system move.
-        m_dragging = true;
-        m_grabPoint = cursor;
-    }
+    if (m_settings.frmMoveCheck != 0) // mode 1, or mode 2 where the platform has no system move
+        m_move.beginDrag(cursor);
 }
 
-void Tfrm_main::frm_MouseMove(QPoint cursor)
+QPoint Tfrm_main::frm_MouseMove(QPoint cursor)
 {
-    if (m_dragging) {
+    if (m_move.dragging()) {
         const QPoint from = pos();
-        const QPoint to = dragTo(from, cursor - m_grabPoint, size(), m_screens, m_settings.taskbarPos);
+        const QPoint to = dragTo(from, cursor - m_move.grabPoint(), size(), m_screens, m_settings.taskbarPos);
         if (to != from) {
             move(to);
             cursor -= to - from; // the window moved under the cursor
         }
     }
     composeFrame(cursor);
+    return cursor;
 }
 
 void Tfrm_main::frm_MouseUp(QPoint cursor)
 {
-    m_dragging = false;
+    m_move.release();
+    if (m_move.systemMoving())
+        m_systemMoveSettled.start();
     if (m_settings.hvSaveLimit == 0)
         m_store.saveWindowPos(pos());
     for (const SkinButton button : m_presses.release(m_skin, cursor))
@@ -357,19 +357,17 @@ void Tfrm_main::frm_MouseUp(QPoint cursor)
 void Tfrm_main::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (m_systemMoving)
+    if (m_move.systemMoving())
         m_systemMoveSettled.start();
 }
 
 void Tfrm_main::pullBackAfterSystemMove()
 {
-    // Still held: wait, but not for ever, in case the release never reached us.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton && ++m_systemMoveWaits < 20) {
-        m_systemMoveSettled.start();
+    if (!m_move.settleWaitEnded(QGuiApplication::mouseButtons() != Qt::NoButton)) {
+        if (m_move.systemMoving())
+            m_systemMoveSettled.start();
         return;
     }
-    m_systemMoving = false;
-    m_systemMoveWaits = 0;
     if (const std::optional<QRect> limits = placementLimits(m_screens, m_settings.taskbarPos))
         move(keepInside(pos(), size(), *limits));
     if (m_settings.hvSaveLimit == 0)

@@ -2,6 +2,7 @@
 
 #include "clock/core/clocktick.h"
 #include "clock/core/displaystate.h"
+#include "clock/core/movesession.h"
 #include "clock/core/recordlists.h"
 #include "clock/core/settings.h"
 #include "clock/core/settingsstore.h"
@@ -69,7 +70,8 @@ private:
     void frm_Create();
     void frm_Paint();
     void frm_MouseDown(QPoint cursor, Qt::MouseButton button);
-    void frm_MouseMove(QPoint cursor);
+    // The cursor in window coordinates once the window has followed it.
+    QPoint frm_MouseMove(QPoint cursor);
     void frm_MouseUp(QPoint cursor);
     void frm_CloseQuery();
 
@@ -105,10 +107,7 @@ private:
     SkinButtonPresses m_presses;
     bool m_pointerInside = false;
     QPoint m_lastCursor;
-    bool m_dragging = false;
-    QPoint m_grabPoint;
-    bool m_systemMoving = false;
-    int m_systemMoveWaits = 0;
+    MoveSession m_move;
 
     Frame m_frame;
     Frame m_lookahead;

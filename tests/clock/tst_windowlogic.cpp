@@ -1,9 +1,11 @@
 #include "clock/core/clockreading.h"
 #include "clock/core/displaystate.h"
+#include "clock/core/movesession.h"
 #include "clock/core/skinbuttonpresses.h"
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using hv::DisplayState;
 using hv::SkinButton;
 using hv::TitleUpdate;
@@ -45,6 +47,8 @@ private Q_SLOTS:
     void lockCycle();
     void pressAndRelease_data();
     void pressAndRelease();
+    void moveSession_data();
+    void moveSession();
 };
 
 void TestWindowLogic::titles_data()
@@ -136,6 +140,53 @@ void TestWindowLogic::pressAndRelease()
     QCOMPARE(presses.pressed(), (std::array<int, hv::skinButtonCount>{}));
     // A release never acts twice.
     QCOMPARE(presses.release(skin, release), QList<SkinButton>{});
+}
+
+void TestWindowLogic::moveSession_data()
+{
+    // Steps: "drag" and "system" start a move, "release" is the release reaching the window,
+    // "held" and "free" a settle wait ending with the button still held or up.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("activeAfter"); // the clock still ticks ten times a second
+    QTest::addColumn<int>("movesOver");    // times the window is to be pulled back and saved
+    const auto row = [](const char *name, const QString &steps, bool active, int over) {
+        QTest::newRow(name) << steps.split(u' ', Qt::SkipEmptyParts) << active << over;
+    };
+    row("nothing", u""_s, false, 0);
+    row("drag held", u"drag"_s, true, 0);
+    row("drag released", u"drag release"_s, false, 0);
+    row("system move released, settling", u"system release"_s, true, 0);
+    row("click without motion", u"system release held"_s, false, 1);
+    row("system move, release went elsewhere", u"system free"_s, false, 1);
+    row("system move still held", u"system held held"_s, true, 0);
+    QString held;
+    for (int i = 1; i < hv::MoveSession::maxSettleWaits; ++i)
+        held += u" held"_s;
+    row("held too long to be true", u"system"_s + held, true, 0);
+    row("gives up after the last wait", u"system"_s + held + u" held"_s, false, 1);
+    row("settle wait after a drag", u"drag free"_s, true, 0);
+    row("a new press starts afresh", u"system release system held"_s, true, 0);
+}
+
+void TestWindowLogic::moveSession()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, activeAfter);
+    QFETCH(int, movesOver);
+    hv::MoveSession session;
+    int over = 0;
+    for (const QString &step : steps) {
+        if (step == u"drag")
+            session.beginDrag(QPoint(3, 4));
+        else if (step == u"system")
+            session.beginSystemMove();
+        else if (step == u"release")
+            session.release();
+        else
+            over += session.settleWaitEnded(step == u"held") ? 1 : 0;
+    }
+    QCOMPARE(session.active(), activeAfter);
+    QCOMPARE(over, movesOver);
 }
 
 QTEST_GUILESS_MAIN(TestWindowLogic)

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void lockButtonCycles();
     void dragStopsAtScreenEdge();
     void lockedWindowDoesNotMove();
+    void dragHeldStillShowsNoHover();
     void minimiseAndRestore();
     void idleFramesAreNotPushed();
     void idleClockWakesOnlyForChanges_data();
@@ -181,6 +182,26 @@ void TestFrmMain::lockedWindowDoesNotMove()
     // hvSaveLimit 1: nothing is written before the clock ends.
     const hv::IniDocument ini = hv::IniDocument::load(QDir(m_dir->path()).filePath(QStringLiteral("s003All.dat")));
     QVERIFY(!ini.hasSection(u"pos"));
+}
+
+void TestFrmMain::dragHeldStillShowsNoHover()
+{
+    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(500, 500);
+    const QRect minimum(149, 18, 16, 12);
+    const QImage normal = window.composedFrame().copy(minimum);
+
+    // Grabbed 12 pixels left of the Minimum button and dragged 12 pixels right: the window
+    // follows, so the cursor stays on the face.
+    const QPoint grab = minimum.topLeft() + QPoint(-12, 6);
+    QTest::mousePress(&window, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(&window, grab + QPoint(12, 0));
+    QCOMPARE(window.pos(), QPoint(512, 500));
+    window.timer1_Timer();
+    QCOMPARE(window.composedFrame().copy(minimum), normal);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, grab);
 }
 
 void TestFrmMain::minimiseAndRestore()
