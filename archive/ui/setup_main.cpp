@@ -1,5 +1,6 @@
 #include "archive/ui/archivedialogs.h"
 #include "archive/ui/tfrm_set.h"
+#include "common/platform/skinfolder.h"
 
 #include <QApplication>
 #include <QScreen>

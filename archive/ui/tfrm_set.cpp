@@ -3,7 +3,6 @@
 #include "archive/format/archiveextract.h"
 #include "archive/ui/archivedialogs.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -28,15 +27,6 @@ Widget *named(Widget *widget, const QString &name)
 }
 
 } // namespace
-
-QString defaultSkinFolder()
-{
-#ifdef Q_OS_WIN
-    return u"c:\\hv\\skin"_s;
-#else
-    return QDir::home().filePath(u"hv/skin"_s);
-#endif
-}
 
 Tfrm_set::Tfrm_set(ArchiveDialogs &dialogs, const QString &initialFolder, QWidget *parent)
     : QWidget(parent), m_dialogs(dialogs), m_outputFolder(initialFolder)

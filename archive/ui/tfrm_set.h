@@ -12,9 +12,6 @@ namespace hv {
 
 class ArchiveDialogs;
 
-// Where the wizard offers to put the skins at first.
-QString defaultSkinFolder();
-
 // The unpacker wizard: introduction, archive, the user's text, output folder, closing page.
 class Tfrm_set : public QWidget
 {

@@ -1,0 +1,10 @@
+#include "common/platform/skinfolder.h"
+
+namespace hv {
+
+QString defaultSkinFolder()
+{
+    return QStringLiteral("c:\\hv\\skin");
+}
+
+} // namespace hv
