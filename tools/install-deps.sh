@@ -4,9 +4,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
+  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libxcb1-dev
   libbenchmark-dev
-  xvfb xauth openbox xdotool trayer x11-apps linux-perf
+  xvfb xauth openbox xdotool trayer x11-apps x11-utils linux-perf
   fonts-ipafont-gothic
   clang libclang-rt-14-dev
 )

@@ -1,16 +1,13 @@
-#include "clock/ui/terminationsignals.h"
+#include "clock/platform/systemterminationsource.h"
 
 #include <QSocketNotifier>
 
-#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
-#endif
 
 namespace hv {
 
-#ifdef Q_OS_UNIX
 namespace {
 
 // Written by the signal handler, read on the window thread; a handler may do no more than write.
@@ -23,12 +20,10 @@ void onSignal(int)
 }
 
 } // namespace
-#endif
 
-TerminationSignals::TerminationSignals(QObject *parent)
-    : QObject(parent)
+SystemTerminationSource::SystemTerminationSource(QObject *parent)
+    : TerminationSource(parent)
 {
-#ifdef Q_OS_UNIX
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     m_notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
@@ -43,20 +38,17 @@ TerminationSignals::TerminationSignals(QObject *parent)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
-#endif
 }
 
-TerminationSignals::~TerminationSignals()
+SystemTerminationSource::~SystemTerminationSource()
 {
-#ifdef Q_OS_UNIX
-    if (m_notifier) {
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
-        ::close(signalPipe[0]);
-        ::close(signalPipe[1]);
-        signalPipe[0] = signalPipe[1] = -1;
-    }
-#endif
+    if (!m_notifier)
+        return;
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    ::close(signalPipe[0]);
+    ::close(signalPipe[1]);
+    signalPipe[0] = signalPipe[1] = -1;
 }
 
 } // namespace hv

@@ -1,7 +1,9 @@
+#include "clock/core/displaystate.h"
 #include "clock/platform/qtscreeninfo.h"
+#include "clock/platform/systemterminationsource.h"
 #include "clock/platform/systemtimesource.h"
+#include "clock/platform/systemwindowmanagerhints.h"
 #include "clock/ui/tfrm_main.h"
-#include "clock/ui/terminationsignals.h"
 #include "clock/ui/tfrm_msg.h"
 
 #include <QApplication>
@@ -15,7 +17,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Horvane"));
+    QApplication::setApplicationName(hv::applicationTitle.toString());
     // The clock ends through its own commands; hiding it into the tray must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -26,13 +28,14 @@ int main(int argc, char *argv[])
 
     const hv::SystemTimeSource time;
     const hv::QtScreenInfo screens;
-    hv::Tfrm_main mainWindow(dataDir, time, screens);
+    hv::SystemWindowManagerHints windowHints;
+    hv::Tfrm_main mainWindow(dataDir, time, screens, windowHints);
     hv::Tfrm_msg messageWindow;
     QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // Logout and kill end the clock like its End button: settings saved.
-    const hv::TerminationSignals termination;
-    QObject::connect(&termination, &hv::TerminationSignals::terminationRequested, &mainWindow, &QWidget::close);
+    const hv::SystemTerminationSource termination;
+    QObject::connect(&termination, &hv::TerminationSource::terminationRequested, &mainWindow, &QWidget::close);
     mainWindow.show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "clock/ui/taskbarform.h"
 
+#include "clock/core/displaystate.h"
+
 #include <QEvent>
 
 namespace hv {
@@ -8,7 +10,7 @@ TaskbarForm::TaskbarForm(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frm_taskbar"));
-    setWindowTitle(QStringLiteral("Horvane"));
+    setWindowTitle(applicationTitle.toString());
     resize(1, 1);
 }
 

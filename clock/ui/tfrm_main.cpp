@@ -1,11 +1,11 @@
 #include "clock/ui/tfrm_main.h"
 
-#include "clock/core/skinadjustment.h"
+#include "clock/core/clockface.h"
 #include "clock/core/windowplacement.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
+#include "clock/platform/windowmanagerhints.h"
 #include "clock/ui/minimisedpresence.h"
-#include "skin/file/skinloader.h"
 #include "skin/model/defaultskin.h"
 #include "skin/render/framediff.h"
 #include "skin/render/windowshape.h"
@@ -31,10 +31,12 @@ constexpr QStringView chipNames[] = {u"chip_mark",   u"chip_test_on", u"chip_tes
 
 } // namespace
 
-Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const ScreenInfo &screens, QWidget *parent)
+Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const ScreenInfo &screens,
+                     WindowManagerHints &windowHints, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_time(time)
     , m_screens(screens)
+    , m_windowHints(windowHints)
     , m_store(dataDir, screens)
     , m_tick(time.uptimeMs())
     , m_presence(new MinimisedPresence(this))
@@ -81,7 +83,6 @@ void Tfrm_main::frm_Create()
     move(placeAtStart(loaded.storedPosition, size, m_screens, m_settings.taskbarPos));
 
     m_displayState = DisplayState::Taskbar;
-    applyTints();
     timer1_Timer();
     applyStayOnTop();
     applyWindowShape();
@@ -91,18 +92,13 @@ void Tfrm_main::loadSkin()
 {
     // A missing or damaged file already gives the built-in skin and keeps skinFileMain as the
     // user set it; only a built-in picture missing from the program clears it.
-    std::optional<SkinModel> skin;
-    if (m_settings.skinFileMain.isEmpty()) {
-        skin = buildDefaultSkin();
-    } else if (std::optional<SkinLoad> load = loadSkinFile(m_settings.skinFileMain)) {
-        skin = std::move(load->model);
-    }
-    if (!skin) {
+    std::optional<FaceSkin> face = loadFaceSkin(m_settings.skinFileMain, m_settings);
+    if (!face) {
         m_settings.skinFileMain.clear();
-        skin = buildDefaultSkin();
+        face = loadFaceSkin({}, m_settings);
     }
-    if (skin)
-        m_skin = std::move(*skin);
+    if (face)
+        m_skin = std::move(face->skin);
 }
 
 void Tfrm_main::reloadSkin(const QString &path)
@@ -113,14 +109,7 @@ void Tfrm_main::reloadSkin(const QString &path)
     setFixedSize(size);
     move(placeAfterResize(pos(), size, m_screens));
     applyWindowShape();
-    applyTints();
     composeFrame();
-}
-
-void Tfrm_main::applyTints()
-{
-    applyBackgroundTint(m_skin, backgroundAdjustment(m_settings));
-    applyCharacterTint(m_skin, characterAdjustment(m_settings));
 }
 
 void Tfrm_main::applyWindowShape()
@@ -137,12 +126,22 @@ void Tfrm_main::applyStayOnTop()
     const bool onTop = m_settings.frmTopCheck == 1;
     if (onTop == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         return;
-    const bool shown = isVisible();
-    const QPoint at = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    move(at);
-    if (shown)
-        show();
+    // QWidget would make a new native window for the new flag, and the window manager would
+    // place it anew: the window's own state changes, and the widget's flags only follow it.
+    overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop));
+    if (QWindow *native = windowHandle())
+        m_windowHints.setStaysOnTop(*native, onTop);
+}
+
+void Tfrm_main::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Comes before the window is mapped. A window manager forgets the states of a hidden window,
+    // so they are asked for at every show; the taskbar entry is the minimised stand-in's.
+    if (QWindow *native = windowHandle()) {
+        m_windowHints.setStaysOnTop(*native, windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        m_windowHints.skipTaskbar(*native);
+    }
 }
 
 void Tfrm_main::applyMainAlpha()
@@ -212,14 +211,11 @@ void Tfrm_main::composeFrame()
 
 FrameInput Tfrm_main::frameInput(QPoint cursor) const
 {
-    FrameInput input;
-    input.reading = m_tick.reading();
-    input.tickInSecond = m_tick.tickInSecond();
-    input.buttons.countdownState = m_countdownState;
-    applyFrameSettings(input, m_settings);
-    input.cursor = cursor;
-    input.pressed = m_presses.pressed();
-    return input;
+    FaceState state;
+    state.countdownState = m_countdownState;
+    state.cursor = cursor;
+    state.pressed = m_presses.pressed();
+    return faceInput(m_tick.reading(), m_tick.tickInSecond(), m_settings, state);
 }
 
 void Tfrm_main::composeFrame(QPoint cursor)

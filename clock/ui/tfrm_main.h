@@ -19,6 +19,7 @@ namespace hv {
 class MinimisedPresence;
 class ScreenInfo;
 class TimeSource;
+class WindowManagerHints;
 
 // The clock window: a frameless window painted entirely from the skin. Decisions live in the
 // core classes; this class forwards events to them and shows what they say.
@@ -27,7 +28,8 @@ class Tfrm_main : public QWidget
     Q_OBJECT
 
 public:
-    Tfrm_main(const QString &dataDir, const TimeSource &time, const ScreenInfo &screens, QWidget *parent = nullptr);
+    Tfrm_main(const QString &dataDir, const TimeSource &time, const ScreenInfo &screens,
+              WindowManagerHints &windowHints, QWidget *parent = nullptr);
     ~Tfrm_main() override;
 
     DisplayState displayState() const { return m_displayState; }
@@ -64,6 +66,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -76,7 +79,6 @@ private:
     void frm_CloseQuery();
 
     void loadSkin();
-    void applyTints();
     void applyWindowShape();
     void applyStayOnTop();
     FrameInput frameInput(QPoint cursor) const;
@@ -93,6 +95,7 @@ private:
 
     const TimeSource &m_time;
     const ScreenInfo &m_screens;
+    WindowManagerHints &m_windowHints;
     SettingsStore m_store;
 
     Settings m_settings;

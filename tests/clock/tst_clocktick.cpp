@@ -1,5 +1,7 @@
 #include "clock/core/clocktick.h"
 #include "clock/core/settings.h"
+#include "clock/core/tickpacing.h"
+#include "skin/model/defaultskin.h"
 #include "clock/platform/fake/faketimesource.h"
 
 #include <QTest>
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void pacedTicksCountTheirPeriods();
     void nextTickDelay_data();
     void nextTickDelay();
+    void pacingForFace_data();
+    void pacingForFace();
     void uptimeAndRunTime();
     void sleepDecision_data();
     void sleepDecision();
@@ -93,6 +97,45 @@ void TestClockTick::nextTickDelay()
     QFETCH(bool, secondHalfDiffers);
     QFETCH(int, delay);
     QCOMPARE(hv::nextTickDelay(millisecond, everyTick, secondHalfDiffers), delay);
+}
+
+void TestClockTick::pacingForFace_data()
+{
+    // The built-in skin at 300 ms into a second; its first display shows "Hs::Mi".
+    QTest::addColumn<bool>("pointerInside");
+    QTest::addColumn<bool>("moving");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("handsSmooth");
+    QTest::addColumn<int>("analogMode");
+    QTest::addColumn<int>("colonFrash");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("idle, blinking colon") << false << false << 0 << 0 << 0 << 1 << 200;
+    QTest::newRow("idle, steady colon") << false << false << 0 << 0 << 0 << 0 << 700;
+    QTest::newRow("pointer over the clock") << true << false << 0 << 0 << 0 << 0 << 100;
+    QTest::newRow("moving") << false << true << 0 << 0 << 0 << 0 << 100;
+    QTest::newRow("button held") << false << false << 1 << 0 << 0 << 0 << 100;
+    QTest::newRow("smooth hands shown") << false << false << 0 << 1 << 2 << 0 << 100;
+    QTest::newRow("smooth hands, no clock shown") << false << false << 0 << 1 << 0 << 0 << 700;
+    QTest::newRow("hands shown, not smooth") << false << false << 0 << 0 << 2 << 0 << 700;
+}
+
+void TestClockTick::pacingForFace()
+{
+    QFETCH(bool, pointerInside);
+    QFETCH(bool, moving);
+    QFETCH(int, pressed);
+    QFETCH(int, handsSmooth);
+    QFETCH(int, analogMode);
+    QFETCH(int, colonFrash);
+    QFETCH(int, delay);
+    hv::SkinModel skin = *hv::buildDefaultSkin();
+    skin.analogMode[1] = analogMode;
+    hv::FrameInput face;
+    face.reading.clockSecond = 2;
+    face.pressed[4] = pressed;
+    face.handsSmooth = handsSmooth;
+    face.colonFrash = colonFrash;
+    QCOMPARE(hv::nextTickDelay(300, hv::TickActivity{pointerInside, moving}, skin, face), delay);
 }
 
 void TestClockTick::uptimeAndRunTime()

@@ -2,6 +2,7 @@
 #include "clock/core/settingsstore.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
+#include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/ui/minimisedpresence.h"
 #include "clock/ui/tfrm_main.h"
 #include "common/inidocument.h"
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
     hv::FakeScreenInfo m_screens;
+    hv::FakeWindowManagerHints m_windowHints;
 };
 
 void TestFrmMain::init()
@@ -75,7 +77,7 @@ void TestFrmMain::startsAtSavedPlaceWithBuiltInSkin()
 {
     writeSettings(m_dir->path(), "[pos]\r\nmonitorCount=1\r\ndesktopLeft=0\r\ndesktopTop=0\r\ndesktopWidth=1920\r\n"
                                  "desktopHeight=1080\r\nLeft=1900\r\nTop=300\r\n");
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     QCOMPARE(window.size(), QSize(170, 85));
     QCOMPARE(window.pos(), QPoint(1750, 300)); // kept on the screen
     QCOMPARE(window.displayState(), DisplayState::Taskbar);
@@ -92,7 +94,7 @@ void TestFrmMain::startsAtSavedPlaceWithBuiltInSkin()
 
 void TestFrmMain::endButtonSavesEveryKeyAndEnds()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(222, 111);
@@ -108,13 +110,13 @@ void TestFrmMain::endButtonSavesEveryKeyAndEnds()
     QCOMPARE(ini.readInt(u"pos", u"top", -1), 111);
 
     // A second start comes back to the same place.
-    Tfrm_main again(m_dir->path(), m_time, m_screens);
+    Tfrm_main again(m_dir->path(), m_time, m_screens, m_windowHints);
     QCOMPARE(again.pos(), QPoint(222, 111));
 }
 
 void TestFrmMain::releaseOutsideRunsNothing()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy ended(&window, &Tfrm_main::terminateRequested);
@@ -135,7 +137,7 @@ void TestFrmMain::releaseOutsideRunsNothing()
 void TestFrmMain::lockButtonCycles()
 {
     writeSettings(m_dir->path(), "[data]\r\nfrmMoveWindow=1\r\n");
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.settings().frmMoveCheck, 1);
@@ -152,7 +154,7 @@ void TestFrmMain::lockButtonCycles()
 
 void TestFrmMain::dragStopsAtScreenEdge()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(1600, 500);
@@ -171,7 +173,7 @@ void TestFrmMain::dragStopsAtScreenEdge()
 void TestFrmMain::lockedWindowDoesNotMove()
 {
     writeSettings(m_dir->path(), "[data]\r\nfrmMoveCheck=0\r\nhvSaveLimit=1\r\n");
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(100, 100);
@@ -186,7 +188,7 @@ void TestFrmMain::lockedWindowDoesNotMove()
 
 void TestFrmMain::dragHeldStillShowsNoHover()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(500, 500);
@@ -206,7 +208,7 @@ void TestFrmMain::dragHeldStillShowsNoHover()
 
 void TestFrmMain::minimiseAndRestore()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.displayState(), DisplayState::Shown);
@@ -231,7 +233,7 @@ void TestFrmMain::minimiseAndRestore()
 
 void TestFrmMain::idleFramesAreNotPushed()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.framesPushed() > 0);
@@ -260,7 +262,7 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
     QFETCH(QByteArray, settings);
     QFETCH(int, interval);
     writeSettings(m_dir->path(), settings);
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QEvent leave(QEvent::Leave);
@@ -281,7 +283,7 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
 void TestFrmMain::sleepEndsTheClock()
 {
     writeSettings(m_dir->path(), "[data]\r\nsleepCheck=1\r\nsleepMinute=2\r\nclipRecCount=42\r\n");
-    Tfrm_main window(m_dir->path(), m_time, m_screens);
+    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy ended(&window, &Tfrm_main::terminateRequested);

@@ -41,6 +41,26 @@ start_clock() {
   sleep 0.5
 }
 
+# Starts openbox and returns once it manages windows. A window mapped while openbox starts up
+# can be lost to it, so a throwaway window is offered until one is managed.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  extra_pids+=($!)
+  local probe managed=""
+  for _ in $(seq 1 10); do
+    xlogo -geometry 20x20+0+0 >/dev/null 2>&1 &
+    probe=$!
+    for _ in $(seq 1 10); do
+      xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x' && { managed=yes; break; }
+      sleep 0.1
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    [ -n "$managed" ] && return 0
+  done
+  fail "openbox does not manage windows"
+}
+
 geometry() {
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   echo "$X $Y $WIDTH $HEIGHT"

@@ -1,11 +1,8 @@
 #include "tools/hvskin/rendercommand.h"
 
+#include "clock/core/clockface.h"
 #include "clock/core/clockreading.h"
 #include "clock/core/settingkeys.h"
-#include "clock/core/skinadjustment.h"
-#include "skin/file/skinloader.h"
-#include "skin/model/defaultskin.h"
-#include "skin/render/framecomposer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -110,33 +107,25 @@ std::variant<RenderRequest, QString> parseRenderArguments(const QStringList &arg
 
 int runRender(const RenderRequest &request, QString *error)
 {
-    std::optional<SkinModel> skin;
-    if (request.skinPath.isEmpty()) {
-        skin = buildDefaultSkin();
-    } else if (std::optional<SkinLoad> load = loadSkinFile(request.skinPath)) {
-        // A refused skin is drawn as the clock would draw it: the built-in one.
-        if (load->fault != SkinLoadFault::None)
-            *error = u"%1: %2; drawing the built-in skin"_s.arg(request.skinPath, load->reason);
-        skin = std::move(load->model);
-    }
-    if (!skin) {
+    std::optional<FaceSkin> face = loadFaceSkin(request.skinPath, request.settings);
+    if (!face) {
         *error = u"the built-in skin pictures are missing from this program"_s;
         return 1;
     }
-    applyBackgroundTint(*skin, backgroundAdjustment(request.settings));
-    applyCharacterTint(*skin, characterAdjustment(request.settings));
+    // A refused skin is drawn as the clock would draw it: the built-in one.
+    if (!face->refusal.isEmpty())
+        *error = u"%1: %2; drawing the built-in skin"_s.arg(request.skinPath, face->refusal);
 
-    FrameInput input;
-    input.reading = readClock(request.at, request.settings);
-    input.tickInSecond = request.at.time().msec() / 100;
-    input.buttons.countdownState = request.countdownState;
-    applyFrameSettings(input, request.settings);
-    input.countdownSeconds = request.countdownSeconds;
-    input.cursor = request.cursor;
+    FaceState state;
+    state.countdownState = request.countdownState;
+    state.countdownSeconds = request.countdownSeconds;
+    state.cursor = request.cursor;
     if (request.pressed > 0)
-        input.pressed[size_t(request.pressed - 1)] = 1;
+        state.pressed[size_t(request.pressed - 1)] = 1;
+    const FrameInput input =
+        faceInput(readClock(request.at, request.settings), request.at.time().msec() / 100, request.settings, state);
     Frame frame;
-    composeFrame(*skin, input, frame);
+    composeFrame(face->skin, input, frame);
     if (!frame.image.save(request.output, "PNG")) {
         *error = u"cannot write %1"_s.arg(request.output);
         return 1;

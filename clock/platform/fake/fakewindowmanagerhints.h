@@ -1,0 +1,20 @@
+#pragma once
+
+#include "clock/platform/windowmanagerhints.h"
+
+#include <QList>
+
+namespace hv {
+
+// Records what was asked, in order, and changes nothing.
+class FakeWindowManagerHints final : public WindowManagerHints
+{
+public:
+    void setStaysOnTop(QWindow &, bool onTop) override { staysOnTop.append(onTop); }
+    void skipTaskbar(QWindow &) override { ++skipTaskbarRequests; }
+
+    QList<bool> staysOnTop;
+    int skipTaskbarRequests = 0;
+};
+
+} // namespace hv

@@ -1,0 +1,20 @@
+#pragma once
+
+class QWindow;
+
+namespace hv {
+
+// The states a window manager keeps for a top-level window. They change on the native window
+// as it is: a window made anew would be placed anew by the window manager.
+class WindowManagerHints
+{
+public:
+    virtual ~WindowManagerHints() = default;
+    // Keeps the window above the others, or lets it go.
+    virtual void setStaysOnTop(QWindow &window, bool onTop) = 0;
+    // Keeps the window out of taskbars and pagers. A window manager forgets the states of a
+    // hidden window, so this is asked again each time the window is shown.
+    virtual void skipTaskbar(QWindow &window) = 0;
+};
+
+} // namespace hv

@@ -1,0 +1,119 @@
+#include "clock/platform/fake/fakescreeninfo.h"
+#include "clock/platform/fake/faketimesource.h"
+#include "clock/platform/fake/fakewindowmanagerhints.h"
+#include "clock/ui/tfrm_main.h"
+#include "../skin/tst_skinfile_fixture.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using hv::Tfrm_main;
+namespace fx = skinfile_fixture;
+
+namespace {
+
+// The built-in skin's buttons, and a Top button below them.
+const QPoint minimumButton(157, 24);
+const QPoint topButton(157, 60);
+
+void writeSettings(const QString &dir, const QByteArray &text)
+{
+    QFile file(QDir(dir).filePath(u"s003All.dat"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QString writeTopSkin(const QTemporaryDir &dir)
+{
+    hv::SkinModel skin = fx::colouredSkin(qRgb(0, 128, 255), {170, 85});
+    skin.buttonImage[size_t(hv::ButtonImage::TopOff)] = fixture::buttonPicture(qRgb(90, 90, 0));
+    skin.buttonImage[size_t(hv::ButtonImage::TopOn)] = fixture::buttonPicture(qRgb(200, 60, 0));
+    skin.buttonUse[size_t(hv::SkinButton::Top)] = 1;
+    skin.buttonPos[size_t(hv::SkinButton::Top)] = QPoint(149, 54);
+    return fx::write(dir, u"top.hm1"_s, fx::stored(skin));
+}
+
+} // namespace
+
+// What the clock window asks of the window manager: a stay-on-top state changed on the window
+// it has (a new window would be placed anew), and no taskbar entry while it shows.
+class TestFrmMainWindowStates : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_windowHints = {};
+    }
+
+    void topButtonTogglesStayOnTopInPlace_data()
+    {
+        QTest::addColumn<int>("frmTopCheck");
+        QTest::newRow("from normal") << 0;
+        QTest::newRow("from on top") << 1;
+    }
+    void topButtonTogglesStayOnTopInPlace()
+    {
+        QFETCH(int, frmTopCheck);
+        const bool startsOnTop = frmTopCheck == 1;
+        writeSettings(m_dir->path(), "[data]\r\nskinFileMain=" + writeTopSkin(*m_dir).toUtf8()
+                                         + "\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
+        Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+        // Before it is shown, the flag alone carries the state to the window to come.
+        QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), startsOnTop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), startsOnTop);
+        window.move(300, 200);
+
+        for (const bool onTop : {!startsOnTop, startsOnTop}) {
+            QTest::mouseClick(&window, Qt::LeftButton, {}, topButton);
+            QCOMPARE(window.settings().frmTopCheck, onTop ? 1 : 0);
+            QCOMPARE(m_windowHints.staysOnTop.last(), onTop);
+            QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+            QCOMPARE(window.pos(), QPoint(300, 200));
+            // Still the window of the first show: never hidden and shown anew.
+            QVERIFY(window.isVisible());
+            QCOMPARE(m_windowHints.skipTaskbarRequests, 1);
+        }
+    }
+
+    void everyShowAsksForTheStatesAgain_data()
+    {
+        QTest::addColumn<int>("frmTopCheck");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("on top") << 1;
+    }
+    void everyShowAsksForTheStatesAgain()
+    {
+        QFETCH(int, frmTopCheck);
+        writeSettings(m_dir->path(), "[data]\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
+        Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(m_windowHints.skipTaskbarRequests, 1);
+        QCOMPARE(m_windowHints.staysOnTop, QList<bool>{frmTopCheck == 1});
+
+        // Minimised, the stand-in has the taskbar entry; restored, the clock asks again.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, minimumButton);
+        QVERIFY(!window.isVisible());
+        window.trayIcon1_Click();
+        QVERIFY(window.isVisible());
+        QCOMPARE(m_windowHints.skipTaskbarRequests, 2);
+        QCOMPARE(m_windowHints.staysOnTop, QList<bool>(2, frmTopCheck == 1));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
+    hv::FakeScreenInfo m_screens;
+    hv::FakeWindowManagerHints m_windowHints;
+};
+
+QTEST_MAIN(TestFrmMainWindowStates)
+#include "tst_frm_main_windowstates.moc"
