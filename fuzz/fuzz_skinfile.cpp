@@ -1,5 +1,6 @@
 #include "skin/file/skinfile.h"
 #include "skin/file/skinloader.h"
+#include "skin/render/framecomposer.h"
 
 #include <cstdint>
 
@@ -8,8 +9,27 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView stored(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (!hv::loadSkinBytes(stored.toByteArray()))
+    const std::optional<hv::SkinLoad> load = hv::loadSkinBytes(stored.toByteArray());
+    if (!load)
         __builtin_trap(); // the built-in pictures are always there
+    // Whatever loads can be drawn: displays, hands and buttons read the file's numbers and texts.
+    // The time, the countdown and the cursor come from the input too.
+    hv::FrameInput input;
+    const auto byteAt = [&](size_t i) { return size > i ? int(data[size - 1 - i]) : 0; };
+    input.reading.clockHour = byteAt(0) % 24;
+    input.reading.clockHour12 = input.reading.clockHour % 12;
+    input.reading.clockMinute = byteAt(1) % 60;
+    input.reading.clockSecond = byteAt(2) % 60;
+    input.tickInSecond = byteAt(3) % 10;
+    input.buttons.countdownState = byteAt(4) % 5;
+    input.countdownSeconds = byteAt(5) * 40;
+    input.colonFrash = 1;
+    input.cursor = QPoint(byteAt(6), byteAt(7));
+    input.pressed[size_t(byteAt(8) % hv::skinButtonCount)] = 1;
+    hv::Frame frame;
+    hv::composeFrame(load->model, input, frame);
+    if (frame.image.isNull())
+        __builtin_trap(); // every background slot holds a picture, if only the placeholder
     hv::parseSkinFilePreview(stored);
     const std::optional<hv::SkinFileRecord> record = hv::parseSkinFile(stored);
     if (record && hv::parseSkinFile(hv::serializeSkinFile(*record)) != record)
