@@ -1,6 +1,8 @@
 #include "clock/ui/tfrm_main.h"
 
 #include "clock/core/clockface.h"
+#include "clock/core/tickpacing.h"
+#include "clock/core/windowopacity.h"
 #include "clock/core/windowplacement.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
@@ -17,7 +19,6 @@
 #include <QPainter>
 #include <QWindow>
 
-#include <algorithm>
 
 namespace hv {
 
@@ -146,8 +147,7 @@ void Tfrm_main::showEvent(QShowEvent *event)
 
 void Tfrm_main::applyMainAlpha()
 {
-    // Values read from the file are not range-checked; a window below 16 would be lost to sight.
-    const qreal opacity = m_settings.transMainCheck == 1 ? qBound(16, m_settings.transMainCount, 255) / 255.0 : 1.0;
+    const qreal opacity = mainWindowOpacity(m_settings);
     if (opacity != m_opacity) {
         m_opacity = opacity;
         setWindowOpacity(opacity);
@@ -166,32 +166,9 @@ void Tfrm_main::timer1_Timer()
     }
     composeFrame();
     if (!m_closing) {
-        const bool everyTick = needsEveryTick();
-        const bool secondHalfDiffers = everyTick || secondHalfLooksDifferent();
-        m_timer1.start(nextTickDelay(m_tick.reading().clockMillisecond, everyTick, secondHalfDiffers));
+        const TickActivity activity{m_pointerInside, m_move.active()};
+        m_timer1.start(nextTickDelay(m_tick.reading().clockMillisecond, activity, m_skin, frameInput(currentCursor())));
     }
-}
-
-bool Tfrm_main::secondHalfLooksDifferent()
-{
-    // Composing is cheap next to waking up: draw the second half of this second ahead and
-    // skip its tick when nothing on the face would change.
-    if (m_tick.tickInSecond() >= 5)
-        return true;
-    FrameInput input = frameInput(m_pointerInside ? m_lastCursor : QPoint(-1, -1));
-    input.tickInSecond = 5;
-    hv::composeFrame(m_skin, input, m_lookahead);
-    return !changedRect(m_lookahead.image, m_frame.image).isEmpty();
-}
-
-bool Tfrm_main::needsEveryTick() const
-{
-    const auto &pressed = m_presses.pressed();
-    // Smooth hands move with every tenth of a second.
-    const bool smoothHands = m_settings.handsSmooth == 1
-        && std::any_of(m_skin.analogMode.begin(), m_skin.analogMode.end(), [](int mode) { return mode >= 1 && mode <= 4; });
-    return m_pointerInside || m_move.active() || smoothHands
-        || std::any_of(pressed.begin(), pressed.end(), [](int p) { return p == 1; });
 }
 
 void Tfrm_main::tickSoon()
@@ -202,11 +179,16 @@ void Tfrm_main::tickSoon()
         m_timer1.start(delay);
 }
 
-void Tfrm_main::composeFrame()
+QPoint Tfrm_main::currentCursor() const
 {
     // Asking the X server for the pointer ten times a second would be the idle clock's largest
     // cost; enter, move and leave events already say where it is.
-    composeFrame(m_pointerInside ? m_lastCursor : QPoint(-1, -1));
+    return m_pointerInside ? m_lastCursor : QPoint(-1, -1);
+}
+
+void Tfrm_main::composeFrame()
+{
+    composeFrame(currentCursor());
 }
 
 FrameInput Tfrm_main::frameInput(QPoint cursor) const
@@ -220,11 +202,15 @@ FrameInput Tfrm_main::frameInput(QPoint cursor) const
 
 void Tfrm_main::composeFrame(QPoint cursor)
 {
-    hv::composeFrame(m_skin, frameInput(cursor), m_frame);
-    // Only what changed is pushed to the screen: an idle clock costs next to nothing, and a
-    // blinking colon costs its own few pixels rather than the whole window.
-    if (const QRect changed = changedRect(m_frame.image, m_shown); !changed.isEmpty())
+    // Two frames take turns, so no frame is ever copied: the new one is drawn over the older
+    // one and compared with the newer. Only what changed is pushed to the screen: a blinking
+    // colon costs its own few pixels rather than the whole window.
+    Frame &next = m_frames[size_t(1 - m_front)];
+    hv::composeFrame(m_skin, frameInput(cursor), next);
+    if (const QRect changed = changedRect(next.image, m_frames[size_t(m_front)].image); !changed.isEmpty()) {
+        m_front = 1 - m_front;
         update(changed);
+    }
 }
 
 void Tfrm_main::paintEvent(QPaintEvent *)
@@ -237,8 +223,8 @@ void Tfrm_main::frm_Paint()
     if (m_displayState != DisplayState::Shown)
         restoreFromMinimised();
     QPainter painter(this);
-    painter.drawImage(0, 0, m_frame.image);
-    m_shown = m_frame.image;
+    painter.drawImage(0, 0, m_frames[size_t(m_front)].image);
+    m_shownIndex = m_front;
     ++m_framesPushed;
     applyMainAlpha();
 }

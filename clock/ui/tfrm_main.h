@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+
 namespace hv {
 
 class MinimisedPresence;
@@ -37,8 +39,8 @@ public:
     const SkinModel &skin() const { return m_skin; }
     const ClockTick &clockTick() const { return m_tick; }
     // The frame composed last, and the one on the screen now.
-    const QImage &composedFrame() const { return m_frame.image; }
-    const QImage &shownFrame() const { return m_shown; }
+    const QImage &composedFrame() const { return m_frames[size_t(m_front)].image; }
+    const QImage &shownFrame() const { return m_frames[size_t(m_shownIndex)].image; }
     int framesPushed() const { return m_framesPushed; }
     // Milliseconds from the last tick to the next one.
     int tickInterval() const { return m_timer1.interval(); }
@@ -83,10 +85,9 @@ private:
     void applyStayOnTop();
     FrameInput frameInput(QPoint cursor) const;
     void composeFrame(QPoint cursor);
-    bool needsEveryTick() const;
-    bool secondHalfLooksDifferent();
     void tickSoon();
     void composeFrame();
+    QPoint currentCursor() const;
     void runButtonAction(SkinButton button);
     void restoreFromMinimised();
     void pullBackAfterSystemMove();
@@ -112,9 +113,9 @@ private:
     QPoint m_lastCursor;
     MoveSession m_move;
 
-    Frame m_frame;
-    Frame m_lookahead;
-    QImage m_shown;
+    std::array<Frame, 2> m_frames; // the newest composed frame and the one before
+    int m_front = 0;
+    int m_shownIndex = 0;
     int m_framesPushed = 0;
     qreal m_opacity = 1.0;
     bool m_closing = false;

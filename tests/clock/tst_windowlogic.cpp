@@ -1,6 +1,7 @@
 #include "clock/core/clockreading.h"
 #include "clock/core/displaystate.h"
 #include "clock/core/movesession.h"
+#include "clock/core/windowopacity.h"
 #include "clock/core/skinbuttonpresses.h"
 
 #include <QTest>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void pressAndRelease_data();
     void pressAndRelease();
     void moveSession_data();
+    void opacity_data();
+    void opacity();
     void moveSession();
 };
 
@@ -187,6 +190,29 @@ void TestWindowLogic::moveSession()
     }
     QCOMPARE(session.active(), activeAfter);
     QCOMPARE(over, movesOver);
+}
+
+void TestWindowLogic::opacity_data()
+{
+    QTest::addColumn<int>("check");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("opacity");
+    QTest::newRow("off") << 0 << 100 << 1.0;
+    QTest::newRow("half") << 1 << 128 << 128 / 255.0;
+    QTest::newRow("below the range") << 1 << 3 << 16 / 255.0;
+    QTest::newRow("above the range") << 1 << 900 << 1.0;
+    QTest::newRow("check out of range") << 2 << 100 << 1.0;
+}
+
+void TestWindowLogic::opacity()
+{
+    QFETCH(int, check);
+    QFETCH(int, count);
+    QFETCH(double, opacity);
+    hv::Settings settings;
+    settings.transMainCheck = check;
+    settings.transMainCount = count;
+    QCOMPARE(hv::mainWindowOpacity(settings), opacity);
 }
 
 QTEST_GUILESS_MAIN(TestWindowLogic)

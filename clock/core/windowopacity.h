@@ -1,0 +1,11 @@
+#pragma once
+
+#include "clock/core/settings.h"
+
+namespace hv {
+
+// The clock window's opacity, 0..1. The count is clamped to its key's range: a value edited into
+// the file below it would leave the window all but invisible.
+double mainWindowOpacity(const Settings &settings);
+
+} // namespace hv
