@@ -56,7 +56,7 @@ void BM_ExtractFiftySkins(benchmark::State &state)
     const QString archive = dir.filePath(QStringLiteral("skins.hvm"));
     hv::packArchive(writeSkins(QDir(dir.path())), QStringLiteral("prompt"), QStringLiteral("label"), archive);
     const QString folder = dir.filePath(QStringLiteral("out"));
-    hv::createFolderPath(folder);
+    QDir().mkpath(folder);
     for (auto _ : state) {
         if (hv::extractArchive(archive, folder, "user") != hv::ArchiveResult::Ok)
             state.SkipWithError("extraction failed");

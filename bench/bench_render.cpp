@@ -50,7 +50,7 @@ static void BM_ComposeFrameHeavy(benchmark::State &state)
     const hv::SkinModel skin = heavySkin(*builtIn);
     hv::FrameInput input;
     input.reading = {2026, 26, 8, 12, 3, 15, 10, 10, 20, 30, 500};
-    input.buttons.countdownState = 2;
+    input.buttons.countdownState = hv::CountdownState::Running;
     input.countdownSeconds = 3725;
     input.handsSmooth = 1;
     input.colonFrash = 1;

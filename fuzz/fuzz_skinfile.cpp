@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     input.reading.clockMinute = byteAt(1) % 60;
     input.reading.clockSecond = byteAt(2) % 60;
     input.tickInSecond = byteAt(3) % 10;
-    input.buttons.countdownState = byteAt(4) % 5;
+    input.buttons.countdownState = hv::CountdownState(byteAt(4) % 5);
     input.countdownSeconds = byteAt(5) * 40;
     input.colonFrash = 1;
     input.cursor = QPoint(byteAt(6), byteAt(7));

@@ -1,7 +1,5 @@
 #include "archive/format/archivebytes.h"
 
-#include <QtEndian>
-
 #include <array>
 
 namespace hv {
@@ -36,38 +34,6 @@ QByteArray unscrambleArchiveBytes(QByteArray stored)
             data[at + storedFrom[size_t(i)]] = held[size_t(i)];
     }
     return stored;
-}
-
-void ArchiveByteWriter::writeInt(qint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    m_bytes.append(bytes, 4);
-}
-
-void ArchiveByteWriter::writeText(QByteArrayView text)
-{
-    writeInt(qint32(text.size()));
-    m_bytes.append(text);
-}
-
-std::optional<qint32> ArchiveByteReader::readInt()
-{
-    if (m_bytes.size() - m_pos < 4)
-        return std::nullopt;
-    const qint32 value = qFromLittleEndian<qint32>(m_bytes.data() + m_pos);
-    m_pos += 4;
-    return value;
-}
-
-std::optional<QByteArray> ArchiveByteReader::readText()
-{
-    const std::optional<qint32> length = readInt();
-    if (!length || *length < 0 || *length > m_bytes.size() - m_pos)
-        return std::nullopt;
-    QByteArray text = m_bytes.sliced(m_pos, *length).toByteArray();
-    m_pos += *length;
-    return text;
 }
 
 } // namespace hv

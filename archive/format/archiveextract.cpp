@@ -26,11 +26,6 @@ QByteArray composeUserText(QByteArrayView label, const QString &typed)
     return label.toByteArray() + ' ' + typed.toUtf8();
 }
 
-void createFolderPath(const QString &folder)
-{
-    QDir().mkpath(folder);
-}
-
 ArchiveResult extractArchive(const QString &archivePath, const QString &folder, const QByteArray &userText,
                              const ExtractionProgress &progress)
 {
@@ -61,6 +56,13 @@ ArchiveResult extractArchive(const QString &archivePath, const QString &folder, 
             return ArchiveResult::ExtractFailed;
     }
     return ArchiveResult::Ok;
+}
+
+ArchiveResult unpackArchive(const QString &archivePath, const QString &folder, QByteArrayView label,
+                            const QString &typed, const ExtractionProgress &progress)
+{
+    QDir().mkpath(folder);
+    return extractArchive(archivePath, folder, composeUserText(label, typed), progress);
 }
 
 } // namespace hv

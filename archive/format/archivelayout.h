@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/file/skinfile.h"
+#include "skin/file/skinpicturegroups.h"
 
 #include <QByteArray>
 
@@ -27,7 +28,13 @@ inline constexpr std::array<int, 8> metricRuns{9, 6, 3, 3, 3, 3, 3, 3};
 inline constexpr std::array<int, 7> textRuns{6, 3, 3, 3, 3, 3, 1};
 inline constexpr std::array<int, 21> numberRuns{6, 3, 3, 1, 9, 10, 6, 3, 1, 10, 27,
                                                 27, 27, 27, 27, 27, 12, 6, 6, 2, 18};
-inline constexpr std::array<int, 5> pictureRuns{10, 3, 3, 3, 13};
+// The pictures keep the skin file's groups.
+inline constexpr std::array<int, skinPictureGroups.size()> pictureRuns = [] {
+    std::array<int, skinPictureGroups.size()> runs{};
+    for (size_t g = 0; g < runs.size(); ++g)
+        runs[g] = skinPictureGroups[g].count;
+    return runs;
+}();
 
 constexpr int sum(std::span<const int> runs)
 {

@@ -1,6 +1,7 @@
 #include "archive/format/archivereader.h"
 
 #include "archive/format/archivebytes.h"
+#include "common/littleendian.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ struct Header
 };
 
 // H1 to H7; nothing when the bytes end early.
-std::optional<Header> readHeader(ArchiveByteReader &in)
+std::optional<Header> readHeader(LittleEndianReader &in)
 {
     Header header;
     const std::optional<qint32> version = in.readInt();
@@ -32,9 +33,9 @@ std::optional<Header> readHeader(ArchiveByteReader &in)
     header.version = *version;
     header.count = *count;
     header.kind = *kind;
-    std::optional<QByteArray> prompt = in.readText();
-    std::optional<QByteArray> label = in.readText();
-    if (!prompt || !label || !in.readText() || !in.readText())
+    std::optional<QByteArray> prompt = in.readBlock();
+    std::optional<QByteArray> label = in.readBlock();
+    if (!prompt || !label || !in.readBlock() || !in.readBlock())
         return std::nullopt;
     header.prompt = std::move(*prompt);
     header.label = std::move(*label);
@@ -66,10 +67,10 @@ bool readRuns(QList<ArchiveSkin> &skins, std::span<const int> runs, Array SkinFi
     });
 }
 
-bool readInfoRows(ArchiveByteReader &in, QList<ArchiveSkin> &skins)
+bool readInfoRows(LittleEndianReader &in, QList<ArchiveSkin> &skins)
 {
     const auto text = [&](QByteArray &field) {
-        std::optional<QByteArray> value = in.readText();
+        std::optional<QByteArray> value = in.readBlock();
         if (value)
             field = std::move(*value);
         return value.has_value();
@@ -118,7 +119,7 @@ ArchiveHeaderCheck checkArchiveHeaderBytes(QByteArrayView stored)
 {
     ArchiveHeaderCheck check;
     const QByteArray bytes = unscrambleArchiveBytes(stored.toByteArray());
-    ArchiveByteReader in(bytes);
+    LittleEndianReader in(bytes);
     const std::optional<Header> header = readHeader(in);
     if (!header)
         return check;
@@ -154,9 +155,9 @@ ParsedArchive parseArchive(QByteArrayView stored, const ExtractionProgress &prog
             progress(stage);
     };
     const QByteArray bytes = unscrambleArchiveBytes(stored.toByteArray());
-    if (const std::optional<qint32> version = ArchiveByteReader(bytes).readInt(); version && *version != 1)
+    if (const std::optional<qint32> version = LittleEndianReader(bytes).readInt(); version && *version != 1)
         return refused(ArchiveResult::HeaderRefused);
-    ArchiveByteReader in(bytes);
+    LittleEndianReader in(bytes);
     const std::optional<Header> header = readHeader(in);
     // The count bounds every allocation that follows; the format holds 1 to 50 skins.
     if (!header || header->count < 1 || header->count > maxArchiveSkins)
@@ -177,14 +178,14 @@ ParsedArchive parseArchive(QByteArrayView stored, const ExtractionProgress &prog
 
     report(ExtractionStage::ReadingParts);
     const auto readInt = [&] { return in.readInt(); };
-    const auto readText = [&] { return in.readText(); };
+    const auto readBlock = [&] { return in.readBlock(); };
     if (!readRuns(parsed.skins, metricRuns, &SkinFileRecord::metrics, readInt)
-        || !readRuns(parsed.skins, textRuns, &SkinFileRecord::texts, readText)
+        || !readRuns(parsed.skins, textRuns, &SkinFileRecord::texts, readBlock)
         || !readRuns(parsed.skins, numberRuns, &SkinFileRecord::numbers, readInt))
         return refused(ArchiveResult::ExtractFailed);
 
     report(ExtractionStage::ReadingPictures);
-    if (!readRuns(parsed.skins, pictureRuns, &SkinFileRecord::pictures, readText))
+    if (!readRuns(parsed.skins, pictureRuns, &SkinFileRecord::pictures, readBlock))
         return refused(ArchiveResult::ExtractFailed);
 
     for (ArchiveSkin &skin : parsed.skins)

@@ -3,6 +3,7 @@
 #include "archive/format/archivebytes.h"
 #include "archive/format/archivereader.h"
 #include "common/atomicfile.h"
+#include "common/littleendian.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,31 +47,30 @@ qsizetype estimatedSize(const QList<ArchiveSkin> &skins)
 
 QByteArray assembleArchive(const QList<ArchiveSkin> &skins, QByteArrayView prompt, QByteArrayView label)
 {
-    ArchiveByteWriter out;
-    out.reserve(estimatedSize(skins));
+    LittleEndianWriter out(estimatedSize(skins));
     out.writeInt(1);
     out.writeInt(qint32(skins.size()));
     out.writeInt(1);
-    out.writeText(prompt);
-    out.writeText(label);
-    out.writeText({});
-    out.writeText({});
+    out.writeBlock(prompt);
+    out.writeBlock(label);
+    out.writeBlock({});
+    out.writeBlock({});
 
     const auto row = [&](auto field) { writeRow(skins, field); };
-    row([&](const ArchiveSkin &s) { out.writeText(s.name); });
-    row([&](const ArchiveSkin &s) { out.writeText(s.record.version1); });
-    row([&](const ArchiveSkin &s) { out.writeText(s.record.version2); });
-    row([&](const ArchiveSkin &s) { out.writeText(s.record.creditText); });
-    row([&](const ArchiveSkin &s) { out.writeText(s.record.productIdText); });
+    row([&](const ArchiveSkin &s) { out.writeBlock(s.name); });
+    row([&](const ArchiveSkin &s) { out.writeBlock(s.record.version1); });
+    row([&](const ArchiveSkin &s) { out.writeBlock(s.record.version2); });
+    row([&](const ArchiveSkin &s) { out.writeBlock(s.record.creditText); });
+    row([&](const ArchiveSkin &s) { out.writeBlock(s.record.productIdText); });
     row([&](const ArchiveSkin &s) { out.writeInt(s.record.marker); });
     row([&](const ArchiveSkin &s) { out.writeInt(s.record.transparencyMode); });
 
     const auto writeInt = [&](qint32 value) { out.writeInt(value); };
-    const auto writeText = [&](const QByteArray &text) { out.writeText(text); };
+    const auto writeBlock = [&](const QByteArray &block) { out.writeBlock(block); };
     writeRuns(skins, metricRuns, &SkinFileRecord::metrics, writeInt);
-    writeRuns(skins, textRuns, &SkinFileRecord::texts, writeText);
+    writeRuns(skins, textRuns, &SkinFileRecord::texts, writeBlock);
     writeRuns(skins, numberRuns, &SkinFileRecord::numbers, writeInt);
-    writeRuns(skins, pictureRuns, &SkinFileRecord::pictures, writeText);
+    writeRuns(skins, pictureRuns, &SkinFileRecord::pictures, writeBlock);
 
     out.writeInt(0);
     out.writeInt(0);

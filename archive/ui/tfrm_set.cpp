@@ -132,7 +132,7 @@ void Tfrm_set::showError(const QString &text)
 bool Tfrm_set::checkHeader()
 {
     m_label.clear();
-    m_userText.clear();
+    m_typedText.clear();
     const ArchiveHeaderCheck check = checkArchiveHeader(m_archivePath);
     switch (check.status) {
     case ArchiveHeaderCheck::Status::Refused:
@@ -169,7 +169,7 @@ void Tfrm_set::nextFromUserText()
         m_dialogs.showMessage(this, archiveMessage(ArchiveResult::NoUserText));
         return;
     }
-    m_userText = composeUserText(m_label, typed);
+    m_typedText = typed;
     showStep(3);
 }
 
@@ -180,11 +180,9 @@ void Tfrm_set::nextFromFolder()
         showError(u"フォルダが指定されていません。"_s);
         return;
     }
-    createFolderPath(folder);
     m_outputFolder = folder;
-    const ArchiveResult result = extractArchive(m_archivePath, folder, m_userText, [this](ExtractionStage stage) {
-        setWindowTitle(extractionStageText(stage));
-    });
+    const auto showStage = [this](ExtractionStage stage) { setWindowTitle(extractionStageText(stage)); };
+    const ArchiveResult result = unpackArchive(m_archivePath, folder, m_label, m_typedText, showStage);
     if (result != ArchiveResult::Ok)
         m_dialogs.showMessage(this, archiveMessage(result));
     setWindowTitle(windowCaption);

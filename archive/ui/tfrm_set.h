@@ -42,7 +42,7 @@ private:
     QString m_archivePath;
     QString m_promptLine; // what step 2 shows above the edit
     QByteArray m_label;
-    QByteArray m_userText;
+    QString m_typedText; // the user text as typed in step 2
     QString m_outputFolder;
 
     QLabel *m_lblTitle = nullptr;

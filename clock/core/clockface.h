@@ -2,6 +2,7 @@
 
 #include "clock/core/settings.h"
 #include "common/clockreading.h"
+#include "skin/model/countdownstate.h"
 #include "skin/model/skinmodel.h"
 #include "skin/render/framecomposer.h"
 
@@ -34,7 +35,7 @@ void tintFace(SkinModel &skin, const Settings &settings);
 // What a frame shows besides the time, the settings and the skin.
 struct FaceState
 {
-    int countdownState = 0;
+    CountdownState countdownState = CountdownState::Stopped;
     int countdownSeconds = 0;
     QPoint cursor{-1, -1}; // outside the window: no hover
     std::array<int, skinButtonCount> pressed{};

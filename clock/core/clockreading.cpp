@@ -1,8 +1,6 @@
 #include "clock/core/clockreading.h"
 
-#include "clock/core/settings.h"
-
-#include <algorithm>
+#include "clock/core/settingkeys.h"
 
 namespace hv {
 
@@ -110,10 +108,10 @@ ClockReading readClock(const QDateTime &local, const Settings &settings)
 {
     if (settings.timeDiffeCheck != 1)
         return readClock(local, nullptr);
-    // Values from the file are not range-checked on load; one carry per unit needs them in range.
-    const TimeDifference difference{std::clamp(settings.timeDiffeHr, -23, 23),
-                                    std::clamp(settings.timeDiffeMn, -59, 59),
-                                    std::clamp(settings.timeDiffeSd, -59, 59)};
+    // One carry per unit needs the offsets within their ranges.
+    const TimeDifference difference{clampedSetting(settings, &Settings::timeDiffeHr),
+                                    clampedSetting(settings, &Settings::timeDiffeMn),
+                                    clampedSetting(settings, &Settings::timeDiffeSd)};
     return readClock(local, &difference);
 }
 

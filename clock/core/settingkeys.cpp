@@ -91,6 +91,20 @@ const SettingKey *findSettingKey(QStringView key)
     return it == std::end(keys) ? nullptr : &*it;
 }
 
+const SettingKey *findSettingKey(int Settings::*field)
+{
+    const auto it =
+        std::find_if(std::begin(keys), std::end(keys), [field](const SettingKey &k) { return k.number == field; });
+    return it == std::end(keys) ? nullptr : &*it;
+}
+
+int clampedSetting(const Settings &settings, int Settings::*field)
+{
+    const SettingKey *key = findSettingKey(field);
+    Q_ASSERT(key && key->limit == SettingLimit::Fixed);
+    return std::clamp(settings.*field, key->minimum, key->maximum);
+}
+
 Settings::Settings()
 {
     for (const SettingKey &k : keys) {

@@ -37,5 +37,9 @@ inline constexpr QStringView settingsPosSection = u"pos";
 // The keys of section "data" in the order they are read and written.
 std::span<const SettingKey> settingKeys();
 const SettingKey *findSettingKey(QStringView key);
+const SettingKey *findSettingKey(int Settings::*field);
+
+// A number field's value kept within its key's fixed range: files are not range-checked on load.
+int clampedSetting(const Settings &settings, int Settings::*field);
 
 } // namespace hv

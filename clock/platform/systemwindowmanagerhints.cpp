@@ -130,4 +130,26 @@ void SystemWindowManagerHints::skipTaskbar(QWindow &window)
 #endif
 }
 
+std::optional<QPoint> SystemWindowManagerHints::placedAt(const QWindow &window)
+{
+#ifdef HV_HAVE_XCB
+    if (xcb_connection_t *connection = x11Connection(); connection && window.handle()) {
+        const auto id = xcb_window_t(window.winId());
+        const XcbReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+        if (!geometry)
+            return std::nullopt;
+        const XcbReply<xcb_translate_coordinates_reply_t> origin(
+            xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0),
+                                            nullptr),
+            &std::free);
+        if (origin)
+            return QPoint(origin->dst_x, origin->dst_y);
+    }
+#else
+    Q_UNUSED(window);
+#endif
+    return std::nullopt;
+}
+
 } // namespace hv

@@ -10,6 +10,7 @@ class SystemWindowManagerHints final : public WindowManagerHints
 public:
     void setStaysOnTop(QWindow &window, bool onTop) override;
     void skipTaskbar(QWindow &window) override;
+    std::optional<QPoint> placedAt(const QWindow &window) override;
 };
 
 } // namespace hv

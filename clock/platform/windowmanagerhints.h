@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPoint>
+
+#include <optional>
+
 class QWindow;
 
 namespace hv {
@@ -15,6 +19,9 @@ public:
     // Keeps the window out of taskbars and pagers. A window manager forgets the states of a
     // hidden window, so this is asked again each time the window is shown.
     virtual void skipTaskbar(QWindow &window) = 0;
+    // Where the window really is on the screen, asked of the window system itself; nothing
+    // where it cannot say. A window manager that frames a window can leave Qt with a stale idea.
+    virtual std::optional<QPoint> placedAt(const QWindow &window) = 0;
 };
 
 } // namespace hv

@@ -3,6 +3,7 @@
 #include "clock/platform/systemterminationsource.h"
 #include "clock/platform/systemtimesource.h"
 #include "clock/platform/systemwindowmanagerhints.h"
+#include "clock/ui/messageboxnotifier.h"
 #include "clock/ui/tfrm_main.h"
 #include "clock/ui/tfrm_msg.h"
 
@@ -29,7 +30,8 @@ int main(int argc, char *argv[])
     const hv::SystemTimeSource time;
     const hv::QtScreenInfo screens;
     hv::SystemWindowManagerHints windowHints;
-    hv::Tfrm_main mainWindow(dataDir, time, screens, windowHints);
+    hv::MessageBoxNotifier notifier;
+    hv::Tfrm_main mainWindow(dataDir, hv::ClockPlatform{time, screens, windowHints, notifier});
     hv::Tfrm_msg messageWindow;
     QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

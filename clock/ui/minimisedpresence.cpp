@@ -2,6 +2,7 @@
 
 #include "clock/ui/taskbarform.h"
 #include "skin/model/defaultskin.h"
+#include "skin/render/blit.h"
 
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -16,15 +17,8 @@ QIcon clockIcon()
     const QImage mark = builtinPicture(u"chip_mark");
     if (mark.isNull())
         return {};
-    QImage cell = mark.copy(0, 0, 32, 32).convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = cell.pixel(0, cell.height() - 1);
-    for (int y = 0; y < cell.height(); ++y) {
-        for (int x = 0; x < cell.width(); ++x) {
-            if (cell.pixel(x, y) == key)
-                cell.setPixel(x, y, qRgba(0, 0, 0, 0));
-        }
-    }
-    return QIcon(QPixmap::fromImage(cell));
+    const QImage cell = mark.copy(0, 0, 32, 32);
+    return QIcon(QPixmap::fromImage(keyColourTransparent(cell, cellKeyColour(cell, cell.rect()))));
 }
 
 } // namespace

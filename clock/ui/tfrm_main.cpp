@@ -6,6 +6,7 @@
 #include "clock/core/windowplacement.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
+#include "clock/platform/notifier.h"
 #include "clock/platform/windowmanagerhints.h"
 #include "clock/ui/minimisedpresence.h"
 #include "skin/model/defaultskin.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -32,14 +32,14 @@ constexpr QStringView chipNames[] = {u"chip_mark",   u"chip_test_on", u"chip_tes
 
 } // namespace
 
-Tfrm_main::Tfrm_main(const QString &dataDir, const TimeSource &time, const ScreenInfo &screens,
-                     WindowManagerHints &windowHints, QWidget *parent)
+Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
-    , m_time(time)
-    , m_screens(screens)
-    , m_windowHints(windowHints)
-    , m_store(dataDir, screens)
-    , m_tick(time.uptimeMs())
+    , m_time(platform.time)
+    , m_screens(platform.screens)
+    , m_windowHints(platform.windowHints)
+    , m_notifier(platform.notifier)
+    , m_store(dataDir, platform.screens)
+    , m_tick(platform.time.uptimeMs())
     , m_presence(new MinimisedPresence(this))
 {
     setObjectName(QStringLiteral("frm_main"));
@@ -106,6 +106,7 @@ void Tfrm_main::reloadSkin(const QString &path)
 {
     m_settings.skinFileMain = path;
     loadSkin();
+    resyncPosition();
     const QSize size = m_skin.background[0].size();
     setFixedSize(size);
     move(placeAfterResize(pos(), size, m_screens));
@@ -305,8 +306,10 @@ void Tfrm_main::frm_MouseDown(QPoint cursor, Qt::MouseButton button)
         m_systemMoveSettled.start();
         return;
     }
-    if (m_settings.frmMoveCheck != 0) // mode 1, or mode 2 where the platform has no system move
+    if (m_settings.frmMoveCheck != 0) { // mode 1, or mode 2 where the platform has no system move
+        resyncPosition(); // the drag moves on from where the window really is
         m_move.beginDrag(cursor);
+    }
 }
 
 QPoint Tfrm_main::frm_MouseMove(QPoint cursor)
@@ -343,6 +346,16 @@ void Tfrm_main::moveEvent(QMoveEvent *event)
         m_systemMoveSettled.start();
 }
 
+void Tfrm_main::resyncPosition()
+{
+    // Under some window managers Qt is told of a move to 0,0 when the window is framed, while
+    // the window stays where it was: ask the window system before saving or moving on from it.
+    if (!windowHandle() || !isVisible())
+        return;
+    if (const std::optional<QPoint> placed = m_windowHints.placedAt(*windowHandle()); placed && *placed != pos())
+        move(*placed);
+}
+
 void Tfrm_main::pullBackAfterSystemMove()
 {
     if (!m_move.settleWaitEnded(QGuiApplication::mouseButtons() != Qt::NoButton)) {
@@ -350,6 +363,7 @@ void Tfrm_main::pullBackAfterSystemMove()
             m_systemMoveSettled.start();
         return;
     }
+    resyncPosition();
     if (const std::optional<QRect> limits = placementLimits(m_screens, m_settings.taskbarPos))
         move(keepInside(pos(), size(), *limits));
     if (m_settings.hvSaveLimit == 0)
@@ -384,11 +398,12 @@ void Tfrm_main::runButtonAction(SkinButton button)
 
 bool Tfrm_main::saveSettings()
 {
+    resyncPosition();
     const SaveResult result = m_store.saveSettings(m_settings, m_lists, pos());
     if (!result.settingsSaved) {
-        QMessageBox::critical(nullptr, applicationTitle.toString(),
-                              tr("The settings could not be saved:\n%1\nThe previous settings file is kept.")
-                                  .arg(result.error));
+        m_notifier.notifyFailure(applicationTitle.toString(),
+                                 tr("The settings could not be saved:\n%1\nThe previous settings file is kept.")
+                                     .arg(result.error));
     }
     return result.settingsSaved;
 }

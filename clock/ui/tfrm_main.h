@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock/core/clocktick.h"
+#include "clock/platform/clockplatform.h"
 #include "clock/core/displaystate.h"
 #include "clock/core/movesession.h"
 #include "clock/core/recordlists.h"
@@ -19,6 +20,7 @@
 namespace hv {
 
 class MinimisedPresence;
+class Notifier;
 class ScreenInfo;
 class TimeSource;
 class WindowManagerHints;
@@ -30,8 +32,7 @@ class Tfrm_main : public QWidget
     Q_OBJECT
 
 public:
-    Tfrm_main(const QString &dataDir, const TimeSource &time, const ScreenInfo &screens,
-              WindowManagerHints &windowHints, QWidget *parent = nullptr);
+    Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWidget *parent = nullptr);
     ~Tfrm_main() override;
 
     DisplayState displayState() const { return m_displayState; }
@@ -54,7 +55,7 @@ public:
     void trayIcon1_Click();
 
     // The countdown state the buttons show (the countdown itself comes with the timer engine).
-    int countdownState() const { return m_countdownState; }
+    CountdownState countdownState() const { return m_countdownState; }
 
 Q_SIGNALS:
     // The clock asked to end (End button, sleep time); the application quits on it.
@@ -91,18 +92,20 @@ private:
     void runButtonAction(SkinButton button);
     void restoreFromMinimised();
     void pullBackAfterSystemMove();
+    void resyncPosition();
     bool saveSettings();
     void endClock();
 
     const TimeSource &m_time;
     const ScreenInfo &m_screens;
     WindowManagerHints &m_windowHints;
+    Notifier &m_notifier;
     SettingsStore m_store;
 
     Settings m_settings;
     RecordLists m_lists;
     QString m_countdownRecord;
-    int m_countdownState = 0;
+    CountdownState m_countdownState = CountdownState::Stopped;
     QList<QImage> m_chips;
     SkinModel m_skin;
     ClockTick m_tick;

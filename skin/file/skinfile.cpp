@@ -1,9 +1,9 @@
 #include "skin/file/skinfile.h"
 
-#include <QtEndian>
+#include "common/littleendian.h"
+#include "skin/file/skinpicturegroups.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -37,16 +37,15 @@ void unscrambleInto(QByteArrayView stored, qsizetype from, qsizetype length, cha
         *out++ = one(i);
 }
 
-// Reads the stream front to back straight from the stored bytes, so each byte is touched once.
-// Every length is checked against what remains before anything is allocated: a hostile size
-// field never costs more than the file holds.
+// Reads the items of the stream, straight from the stored bytes or from bytes already
+// unscrambled. The first failure sticks: later reads give nothing and the message says which item
+// failed and where.
 class StreamReader
 {
 public:
     enum class Bytes { Stored, Plain };
     explicit StreamReader(QByteArrayView bytes, Bytes kind = Bytes::Stored)
-        : m_bytes(bytes)
-        , m_plain(kind == Bytes::Plain)
+        : m_in(bytes, kind == Bytes::Stored ? unscrambleInto : LittleEndianReader::copyPlain)
     {
     }
 
@@ -54,141 +53,64 @@ public:
     SkinParseFault fault() const { return m_fault; }
     const QString &message() const { return m_message; }
 
-    qint32 readInt(const char *item)
-    {
-        if (failed())
-            return 0;
-        if (remaining() < 4) {
-            fail(SkinParseFault::Truncated, item, u"the file ends"_s);
-            return 0;
-        }
-        char le[4];
-        copyOut(4, le);
-        const qint32 value = qFromLittleEndian<qint32>(le);
-        m_pos += 4;
-        return value;
-    }
-
+    qint32 readInt(const char *item) { return failed() ? 0 : checked(m_in.readInt(), item); }
     // A length-prefixed block: a text or a picture.
-    QByteArray readBlock(const char *item)
-    {
-        const qint32 length = readInt(item);
-        if (failed())
-            return {};
-        if (length < 0) {
-            fail(SkinParseFault::BadLength, item, u"a length of %1 is negative"_s.arg(length));
-            return {};
-        }
-        if (length > remaining()) {
-            fail(SkinParseFault::BadLength, item,
-                 u"a length of %1 runs past the end of the file"_s.arg(length));
-            return {};
-        }
-        QByteArray block(length, Qt::Uninitialized);
-        copyOut(length, block.data());
-        m_pos += length;
-        return block;
-    }
-
+    QByteArray readBlock(const char *item) { return failed() ? QByteArray() : checked(m_in.readBlock(), item); }
     // A block left where it is; only for bytes already unscrambled.
     QByteArrayView viewBlock(const char *item)
     {
-        Q_ASSERT(m_plain);
-        const qint32 length = readInt(item);
-        if (failed())
-            return {};
-        if (length < 0 || length > remaining()) {
-            fail(SkinParseFault::BadLength, item,
-                 length < 0 ? u"a length of %1 is negative"_s.arg(length)
-                            : u"a length of %1 runs past the end of the file"_s.arg(length));
-            return {};
-        }
-        const QByteArrayView block = m_bytes.sliced(m_pos, length);
-        m_pos += length;
-        return block;
+        return failed() ? QByteArrayView() : checked(m_in.viewBlock(), item);
     }
-
     void skip(qsizetype count, const char *item)
     {
-        if (failed())
-            return;
-        if (remaining() < count) {
-            fail(SkinParseFault::Truncated, item, u"the file ends"_s);
-            return;
-        }
-        m_pos += count;
+        if (!failed() && !m_in.skip(count))
+            fail(item);
     }
 
 private:
-    qsizetype remaining() const { return m_bytes.size() - m_pos; }
-
-    void copyOut(qsizetype length, char *out) const
+    template<typename T>
+    T checked(std::optional<T> value, const char *item)
     {
-        if (m_plain)
-            std::memcpy(out, m_bytes.data() + m_pos, size_t(length));
-        else
-            unscrambleInto(m_bytes, m_pos, length, out);
+        if (!value)
+            fail(item);
+        return value.value_or(T());
     }
 
-    void fail(SkinParseFault fault, const char *item, const QString &what)
+    void fail(const char *item)
     {
-        m_fault = fault;
-        m_message = u"%1 at byte %2 (%3)"_s.arg(what).arg(m_pos).arg(QLatin1StringView(item));
+        QString what;
+        switch (m_in.fault()) {
+        case ByteReadFault::NegativeLength:
+            what = u"a length of %1 is negative"_s.arg(m_in.refusedLength());
+            break;
+        case ByteReadFault::LengthPastEnd:
+            what = u"a length of %1 runs past the end of the file"_s.arg(m_in.refusedLength());
+            break;
+        case ByteReadFault::Truncated:
+        case ByteReadFault::None:
+            what = u"the file ends"_s;
+            break;
+        }
+        m_fault = m_in.fault() == ByteReadFault::Truncated ? SkinParseFault::Truncated : SkinParseFault::BadLength;
+        m_message = u"%1 at byte %2 (%3)"_s.arg(what).arg(m_in.position()).arg(QLatin1StringView(item));
     }
 
-    QByteArrayView m_bytes;
-    const bool m_plain;
-    qsizetype m_pos = 0;
+    LittleEndianReader m_in;
     SkinParseFault m_fault = SkinParseFault::None;
     QString m_message;
 };
 
-class StreamWriter
-{
-public:
-    explicit StreamWriter(qsizetype expectedSize) { m_bytes.reserve(expectedSize); }
-
-    void writeInt(qint32 value)
-    {
-        char le[4];
-        qToLittleEndian(value, le);
-        m_bytes.append(le, 4);
-    }
-
-    void writeBlock(const QByteArray &block)
-    {
-        writeInt(qint32(block.size()));
-        m_bytes.append(block);
-    }
-
-    QByteArray take() { return std::move(m_bytes); }
-
-private:
-    QByteArray m_bytes;
-};
-
-// Picture slots grouped as stored: each group is preceded by one later marker copy.
-struct PictureGroup
-{
-    int first;
-    int count;
-    const char *item;
-};
-constexpr std::array<PictureGroup, skinFileLaterMarkerCount> pictureGroups{{
-    {0, 10, "background pictures"},
-    {10, 3, "digit pictures"},
-    {13, 3, "string pictures"},
-    {16, 3, "hand pictures"},
-    {19, 13, "button pictures"},
-}};
-static_assert(19 + 13 == skinFilePictureCount);
-
 } // namespace
 
-bool SkinFileRecord::isConsistent() const
+std::optional<SkinInconsistency> SkinFileRecord::inconsistency() const
 {
-    return transparencyMode != 0
-        && std::all_of(laterMarkers.begin(), laterMarkers.end(), [this](qint32 m) { return m == marker; });
+    if (transparencyMode == 0)
+        return SkinInconsistency{SkinInconsistency::Rule::TransparencyModeZero};
+    const auto differs =
+        std::find_if(laterMarkers.begin(), laterMarkers.end(), [this](qint32 copy) { return copy != marker; });
+    if (differs != laterMarkers.end())
+        return SkinInconsistency{SkinInconsistency::Rule::MarkerDiffers, int(differs - laterMarkers.begin()) + 2};
+    return std::nullopt;
 }
 
 // Stored group (s0, s1, s2) = (b2, b0, b1).
@@ -240,11 +162,11 @@ void readItems(StreamReader &in, SkinFileRecord &r, TakePicture &&takePicture)
         text = in.readBlock("item 11, formats and styles");
     for (qint32 &number : r.numbers)
         number = in.readInt("items 12-21, numbers");
-    for (size_t g = 0; g < pictureGroups.size(); ++g) {
-        const PictureGroup &group = pictureGroups[g];
+    for (size_t g = 0; g < skinPictureGroups.size(); ++g) {
+        const SkinPictureGroup &group = skinPictureGroups[g];
         r.laterMarkers[g] = in.readInt("marker copy");
         for (int i = group.first; i < group.first + group.count; ++i)
-            takePicture(i, group.item);
+            takePicture(i, group.fileItem);
     }
 }
 
@@ -310,7 +232,7 @@ QByteArray serializeSkinFile(const SkinFileRecord &r)
     qsizetype size = 4096;
     for (const QByteArray &picture : r.pictures)
         size += 4 + picture.size();
-    StreamWriter out(size);
+    LittleEndianWriter out(size);
     out.writeBlock(r.version1);
     out.writeBlock(r.version2);
     out.writeInt(r.marker);
@@ -326,9 +248,10 @@ QByteArray serializeSkinFile(const SkinFileRecord &r)
         out.writeBlock(text);
     for (qint32 number : r.numbers)
         out.writeInt(number);
-    for (size_t g = 0; g < pictureGroups.size(); ++g) {
+    for (size_t g = 0; g < skinPictureGroups.size(); ++g) {
+        const SkinPictureGroup &group = skinPictureGroups[g];
         out.writeInt(r.laterMarkers[g]);
-        for (int i = pictureGroups[g].first; i < pictureGroups[g].first + pictureGroups[g].count; ++i)
+        for (int i = group.first; i < group.first + group.count; ++i)
             out.writeBlock(r.pictures[size_t(i)]);
     }
     out.writeInt(0); // the trailer, never read

@@ -15,6 +15,13 @@ inline constexpr int skinFileNumberCount = 258; // modes through button position
 inline constexpr int skinFileLaterMarkerCount = 5;
 inline constexpr int skinFilePictureCount = 32; // backgrounds, digits, strings, hands, buttons
 
+// The first rule of a skin the clock accepts that a record breaks.
+struct SkinInconsistency
+{
+    enum class Rule { TransparencyModeZero, MarkerDiffers } rule;
+    int markerCopy = 0; // for MarkerDiffers: the copy that differs, 2-6 (item 3 is the first)
+};
+
 // The items of a main skin file exactly as stored, before any meaning is given to them.
 // The packer, the unpacker, the clock and the editor all pass through this one record, so a
 // field read by one and written by another is never re-encoded on the way.
@@ -40,7 +47,9 @@ struct SkinFileRecord
     bool operator==(const SkinFileRecord &) const = default;
 
     // A skin the clock accepts: a transparency mode and six equal marker copies.
-    bool isConsistent() const;
+    bool isConsistent() const { return !inconsistency(); }
+    // Nothing for a consistent record; the transparency mode is checked before the markers.
+    std::optional<SkinInconsistency> inconsistency() const;
 };
 
 // The fixed byte permutation of the file, applied to whole groups of three.

@@ -49,15 +49,16 @@ std::optional<QByteArray> readWholeFile(const QString &path, SkinLoadFault *faul
 // Why the clock would not take the skin of a well-formed record; None when it would.
 SkinLoadFault refusal(const SkinFileRecord &record, QString *reason)
 {
-    if (record.transparencyMode == 0) {
+    const std::optional<SkinInconsistency> broken = record.inconsistency();
+    if (!broken)
+        return SkinLoadFault::None;
+    switch (broken->rule) {
+    case SkinInconsistency::Rule::TransparencyModeZero:
         *reason = u"the transparency mode is 0"_s;
         return SkinLoadFault::TransparencyModeZero;
-    }
-    for (int k = 0; k < skinFileLaterMarkerCount; ++k) {
-        if (record.laterMarkers[size_t(k)] != record.marker) {
-            *reason = u"marker copy %1 differs from the first (the file is damaged or spliced)"_s.arg(k + 2);
-            return SkinLoadFault::MarkerDiffers;
-        }
+    case SkinInconsistency::Rule::MarkerDiffers:
+        *reason = u"marker copy %1 differs from the first (the file is damaged or spliced)"_s.arg(broken->markerCopy);
+        return SkinLoadFault::MarkerDiffers;
     }
     return SkinLoadFault::None;
 }

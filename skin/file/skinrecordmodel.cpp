@@ -1,8 +1,11 @@
 #include "skin/file/skinrecordmodel.h"
 
 #include "skin/file/skinbitmap.h"
+#include "skin/file/skinpicturegroups.h"
 
 #include <QRandomGenerator>
+
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -84,44 +87,39 @@ void walkNumbers(SkinModel &m, Visit visit)
     visitPoints(m.buttonPos);
 }
 
-// Pictures in file order: the first slot of each group and its size.
-struct PictureGroup
+// The model's picture arrays in the order of the file's picture groups; hand pictures have no
+// tinted copy.
+struct PictureArrays
 {
-    int first;
-    int count;
-    const char *name;
+    std::span<QImage> pictures;
+    std::span<QImage> tinted;
 };
-constexpr PictureGroup pictureGroups[] = {
-    {0, backgroundCount, "background"},  {10, glyphSetCount, "digit set"},      {13, glyphSetCount, "string set"},
-    {16, handImageCount, "hand picture"}, {19, buttonImageCount, "button picture"},
-};
+
+std::array<PictureArrays, skinPictureGroups.size()> pictureArrays(SkinModel &m)
+{
+    return {{{m.background, m.backgroundTinted},
+             {m.digitImage, m.digitImageTinted},
+             {m.stringImage, m.stringImageTinted},
+             {m.handImage, {}},
+             {m.buttonImage, m.buttonImageTinted}}};
+}
 
 } // namespace
 
 SkinPictureSlot skinPictureSlot(SkinModel &m, int index)
 {
-    const auto at = [](auto &array, int i) { return &array[size_t(i)]; };
-    if (index < 10)
-        return {at(m.background, index), at(m.backgroundTinted, index)};
-    if (index < 13)
-        return {at(m.digitImage, index - 10), at(m.digitImageTinted, index - 10)};
-    if (index < 16)
-        return {at(m.stringImage, index - 13), at(m.stringImageTinted, index - 13)};
-    if (index < 19)
-        return {at(m.handImage, index - 16), nullptr};
-    return {at(m.buttonImage, index - 19), at(m.buttonImageTinted, index - 19)};
+    const SkinPictureSlotIndex at = skinPictureSlotIndex(index);
+    const PictureArrays arrays = pictureArrays(m)[size_t(at.group)];
+    Q_ASSERT(arrays.pictures.size() == size_t(skinPictureGroups[size_t(at.group)].count));
+    const auto offset = size_t(at.offset);
+    return {&arrays.pictures[offset], arrays.tinted.empty() ? nullptr : &arrays.tinted[offset]};
 }
 
 QString skinPictureSlotName(int index)
 {
-    for (const PictureGroup &group : pictureGroups) {
-        if (index < group.first + group.count) {
-            // Backgrounds count from 0, everything else from 1.
-            const int number = index - group.first + (group.first == 0 ? 0 : 1);
-            return u"%1 %2"_s.arg(QLatin1StringView(group.name)).arg(number);
-        }
-    }
-    return {};
+    const SkinPictureSlotIndex at = skinPictureSlotIndex(index);
+    const SkinPictureGroup &group = skinPictureGroups[size_t(at.group)];
+    return u"%1 %2"_s.arg(QLatin1StringView(group.slotName)).arg(group.firstNumber + at.offset);
 }
 
 void applySkinRecordFields(const SkinFileRecord &record, SkinModel &model)

@@ -116,30 +116,14 @@ public:
     const QImage &picture(int index)
     {
         std::optional<QImage> &keyed = m_keyed[size_t(index)];
-        if (!keyed)
-            keyed = keyedCopy(m_skin.handImage[size_t(index)]);
+        if (!keyed) {
+            const QImage &source = m_skin.handImage[size_t(index)];
+            keyed = keyColourTransparent(source, cellKeyColour(source, source.rect()));
+        }
         return *keyed;
     }
 
 private:
-    static QImage keyedCopy(const QImage &source)
-    {
-        if (source.isNull())
-            return {};
-        QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QRgb key = cellKeyColour(source, source.rect()) & RGB_MASK;
-        for (int y = 0; y < image.height(); ++y) {
-            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                if ((row[x] & RGB_MASK) == key)
-                    row[x] = 0;
-                else
-                    row[x] |= 0xFF000000u; // a picture with an alpha channel is still drawn opaque
-            }
-        }
-        return image;
-    }
-
     const SkinModel &m_skin;
     std::array<std::optional<QImage>, handImageCount> m_keyed;
 };

@@ -59,4 +59,22 @@ QRgb cellKeyColour(const QImage &picture, QRect cell)
     return picture.rect().contains(bottomLeft) ? picture.pixel(bottomLeft) : qRgb(0, 0, 0);
 }
 
+QImage keyColourTransparent(const QImage &picture, QRgb key)
+{
+    if (picture.isNull())
+        return {};
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb keyRgb = key & RGB_MASK;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((row[x] & RGB_MASK) == keyRgb)
+                row[x] = 0;
+            else
+                row[x] |= 0xFF000000u;
+        }
+    }
+    return image;
+}
+
 } // namespace hv

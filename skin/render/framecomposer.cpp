@@ -10,11 +10,6 @@
 
 namespace hv {
 
-bool countdownUnderWay(int countdownState)
-{
-    return countdownState == 1 || countdownState == 2 || countdownState == 4;
-}
-
 int halfSecondCount(const ClockReading &reading, int tickInSecond)
 {
     const int seconds = reading.clockHour * 3600 + reading.clockMinute * 60 + reading.clockSecond;

@@ -35,9 +35,6 @@ struct Frame
     std::array<int, skinButtonCount> hover{};
 };
 
-// A countdown started, running or paused: the countdown display shows, modes 3 and 4 hide.
-bool countdownUnderWay(int countdownState);
-
 // Half seconds since 0:00 of the reading.
 int halfSecondCount(const ClockReading &reading, int tickInSecond);
 // The background number the schedule shows at that half second (0 when there is no schedule).

@@ -20,12 +20,13 @@ ButtonImage referencePicture(SkinButton button)
 
 ButtonImage shownPicture(SkinButton button, const ButtonContext &context)
 {
-    const int cd = context.countdownState;
+    const CountdownState countdown = context.countdownState;
     switch (button) {
     case SkinButton::Start:
-        return cd == 1 || cd == 2 ? ButtonImage::Pause : ButtonImage::Start;
+        return countdown == CountdownState::Started || countdown == CountdownState::Running ? ButtonImage::Pause
+                                                                                            : ButtonImage::Start;
     case SkinButton::Stop:
-        return cd == 1 || cd == 2 || cd == 4 ? ButtonImage::StopOn : ButtonImage::StopOff;
+        return countdownUnderWay(countdown) ? ButtonImage::StopOn : ButtonImage::StopOff;
     case SkinButton::Top:
         return context.frmTopCheck == 1 ? ButtonImage::TopOn : ButtonImage::TopOff;
     case SkinButton::Lock:

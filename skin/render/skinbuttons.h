@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skin/model/countdownstate.h"
 #include "skin/model/skinmodel.h"
 
 #include <QRect>
@@ -9,7 +10,7 @@ namespace hv {
 // What the shown picture of a skin button depends on.
 struct ButtonContext
 {
-    int countdownState = 0; // 0 stopped, 1 started, 2 running, 3 finished, 4 paused
+    CountdownState countdownState = CountdownState::Stopped;
     int frmTopCheck = 0;
     int frmMoveCheck = 1;
 };

@@ -1,6 +1,7 @@
 #include "archive/format/archivebytes.h"
 #include "archive/format/archiveextract.h"
 #include "archive/format/archivewriter.h"
+#include "common/littleendian.h"
 #include "archivefixture.h"
 
 #include <QScopeGuard>
@@ -21,14 +22,14 @@ namespace {
 QByteArray storedHeader(qint32 version, qint32 count, qint32 kind, QByteArrayView prompt = "p",
                         QByteArrayView label = "l")
 {
-    hv::ArchiveByteWriter out;
+    hv::LittleEndianWriter out;
     out.writeInt(version);
     out.writeInt(count);
     out.writeInt(kind);
-    out.writeText(prompt);
-    out.writeText(label);
-    out.writeText({});
-    out.writeText({});
+    out.writeBlock(prompt);
+    out.writeBlock(label);
+    out.writeBlock({});
+    out.writeBlock({});
     return hv::scrambleArchiveBytes(out.take());
 }
 
@@ -116,18 +117,18 @@ void TestArchiveFormat::rowsRunOverAllSkins()
     QVERIFY(!archive.isEmpty());
     const QByteArray plain = hv::unscrambleArchiveBytes(archivefixture::readAll(archive));
     QCOMPARE(plain.size() % 5, 0);
-    hv::ArchiveByteReader in(plain);
+    hv::LittleEndianReader in(plain);
     QCOMPARE(in.readInt(), 1);
     QCOMPARE(in.readInt(), 2);
     QCOMPARE(in.readInt(), 1);
-    QCOMPARE(in.readText(), u"名前を入力"_s.toUtf8());
-    QCOMPARE(in.readText(), "Label");
-    QCOMPARE(in.readText(), "");
-    QCOMPARE(in.readText(), "");
+    QCOMPARE(in.readBlock(), u"名前を入力"_s.toUtf8());
+    QCOMPARE(in.readBlock(), "Label");
+    QCOMPARE(in.readBlock(), "");
+    QCOMPARE(in.readBlock(), "");
     // Names, then both first version texts, both second ones, both credits, both product IDs.
     for (const QByteArrayView expected :
          {"skin0.hm1", "skin1.hm1", "1", "1", "1", "1", "credit 1", "credit 2", "product 1", "product 2"})
-        QCOMPARE(in.readText(), expected.toByteArray());
+        QCOMPARE(in.readBlock(), expected.toByteArray());
     for (const qint32 expected : {a.marker, b.marker, a.transparencyMode, b.transparencyMode})
         QCOMPARE(in.readInt(), expected);
     // G8 is the first nine metrics of each skin, G9 the next six.

@@ -65,7 +65,7 @@ private Q_SLOTS:
         settings.countDrawPos = 2;
         settings.handsSmooth = 1;
         hv::FaceState state;
-        state.countdownState = 4;
+        state.countdownState = hv::CountdownState::Paused;
         state.countdownSeconds = 75;
         state.cursor = QPoint(3, 4);
         state.pressed[2] = 1;
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(input.tickInSecond, 7);
         QCOMPARE(input.buttons.frmTopCheck, 1);
         QCOMPARE(input.buttons.frmMoveCheck, 0);
-        QCOMPARE(input.buttons.countdownState, 4);
+        QCOMPARE(input.buttons.countdownState, hv::CountdownState::Paused);
         QCOMPARE(input.countdownSeconds, 75);
         QCOMPARE(input.hourHalf, 1);
         QCOMPARE(input.colonFrash, 1);

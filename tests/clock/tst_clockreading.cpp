@@ -75,6 +75,7 @@ void TestClockReading::reading_data()
     QTest::newRow("all units, across a day") << at("2022-06-15 23:59:59") << 0 << 0 << 1 << "2022-06-16 00:00:00 w5 y22 e4 h12=0";
     QTest::newRow("largest offsets") << at("2022-06-15 00:00:00") << -23 << -59 << -59 << "2022-06-14 00:00:01 w3 y22 e4 h12=0";
     QTest::newRow("offsets out of range are limited") << at("2022-06-15 12:00:00") << 100 << 0 << 0 << "2022-06-16 11:00:00 w5 y22 e4 h12=11";
+    QTest::newRow("minutes and seconds out of range are limited") << at("2022-06-15 12:00:00") << 0 << 100 << -100 << "2022-06-15 12:58:01 w4 y22 e4 h12=0";
 }
 
 void TestClockReading::reading()

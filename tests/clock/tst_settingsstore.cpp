@@ -2,14 +2,13 @@
 #include "clock/core/settingsstore.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "common/inidocument.h"
+#include "../common/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using hv::FakeScreenInfo;
@@ -47,29 +46,6 @@ hv::Settings nonDefaultSettings()
 
 const FakeScreenInfo::Screen primary{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)};
 const FakeScreenInfo::Screen rightOfIt{QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024)};
-
-// Stops every write past `bytes` the way a full disk does, for the life of the object.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 

@@ -316,7 +316,7 @@ void TestDigitalDisplays::modesAgainstCountdown()
     skin.countdownMode = mode;
     skin.countdownFormat = u"Se"_s;
     hv::DisplayInput input = inputAt(at("2026-12-15 09:05:07.000"));
-    input.countdownActive = hv::countdownUnderWay(countdownState);
+    input.countdownActive = hv::countdownUnderWay(hv::CountdownState(countdownState));
     input.countdownSeconds = 42;
     QImage frame = whiteFrame();
     hv::drawDisplays(frame, skin, input);

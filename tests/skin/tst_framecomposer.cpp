@@ -4,6 +4,7 @@
 #include <QTest>
 
 using hv::ButtonImage;
+using hv::CountdownState;
 using hv::SkinButton;
 
 namespace {
@@ -157,33 +158,35 @@ void TestFrameComposer::pressedFrameKeepsItsLastColumns()
 void TestFrameComposer::shownPictures_data()
 {
     QTest::addColumn<int>("button");
-    QTest::addColumn<int>("countdownState");
+    QTest::addColumn<CountdownState>("countdownState");
     QTest::addColumn<int>("frmTopCheck");
     QTest::addColumn<int>("frmMoveCheck");
     QTest::addColumn<int>("picture");
-    const auto row = [](const char *name, SkinButton b, int cd, int top, int moveCheck, ButtonImage picture) {
+    const auto row = [](const char *name, SkinButton b, CountdownState cd, int top, int moveCheck,
+                        ButtonImage picture) {
         QTest::newRow(name) << int(b) << cd << top << moveCheck << int(picture);
     };
-    row("start, stopped", SkinButton::Start, 0, 0, 1, ButtonImage::Start);
-    row("start, started", SkinButton::Start, 1, 0, 1, ButtonImage::Pause);
-    row("start, running", SkinButton::Start, 2, 0, 1, ButtonImage::Pause);
-    row("start, finished", SkinButton::Start, 3, 0, 1, ButtonImage::Start);
-    row("start, paused", SkinButton::Start, 4, 0, 1, ButtonImage::Start);
-    row("stop, stopped", SkinButton::Stop, 0, 0, 1, ButtonImage::StopOff);
-    row("stop, running", SkinButton::Stop, 2, 0, 1, ButtonImage::StopOn);
-    row("stop, finished", SkinButton::Stop, 3, 0, 1, ButtonImage::StopOff);
-    row("stop, paused", SkinButton::Stop, 4, 0, 1, ButtonImage::StopOn);
-    row("top on", SkinButton::Top, 0, 1, 1, ButtonImage::TopOn);
-    row("top off", SkinButton::Top, 0, 0, 1, ButtonImage::TopOff);
-    row("lock, movable by us", SkinButton::Lock, 0, 0, 1, ButtonImage::LockOff);
-    row("lock, movable by system", SkinButton::Lock, 0, 0, 2, ButtonImage::LockOff);
-    row("lock, locked", SkinButton::Lock, 0, 0, 0, ButtonImage::LockOn);
+    row("start, stopped", SkinButton::Start, CountdownState::Stopped, 0, 1, ButtonImage::Start);
+    row("start, started", SkinButton::Start, CountdownState::Started, 0, 1, ButtonImage::Pause);
+    row("start, running", SkinButton::Start, CountdownState::Running, 0, 1, ButtonImage::Pause);
+    row("start, finished", SkinButton::Start, CountdownState::Finished, 0, 1, ButtonImage::Start);
+    row("start, paused", SkinButton::Start, CountdownState::Paused, 0, 1, ButtonImage::Start);
+    row("stop, stopped", SkinButton::Stop, CountdownState::Stopped, 0, 1, ButtonImage::StopOff);
+    row("stop, started", SkinButton::Stop, CountdownState::Started, 0, 1, ButtonImage::StopOn);
+    row("stop, running", SkinButton::Stop, CountdownState::Running, 0, 1, ButtonImage::StopOn);
+    row("stop, finished", SkinButton::Stop, CountdownState::Finished, 0, 1, ButtonImage::StopOff);
+    row("stop, paused", SkinButton::Stop, CountdownState::Paused, 0, 1, ButtonImage::StopOn);
+    row("top on", SkinButton::Top, CountdownState::Stopped, 1, 1, ButtonImage::TopOn);
+    row("top off", SkinButton::Top, CountdownState::Stopped, 0, 1, ButtonImage::TopOff);
+    row("lock, movable by us", SkinButton::Lock, CountdownState::Stopped, 0, 1, ButtonImage::LockOff);
+    row("lock, movable by system", SkinButton::Lock, CountdownState::Stopped, 0, 2, ButtonImage::LockOff);
+    row("lock, locked", SkinButton::Lock, CountdownState::Stopped, 0, 0, ButtonImage::LockOn);
 }
 
 void TestFrameComposer::shownPictures()
 {
     QFETCH(int, button);
-    QFETCH(int, countdownState);
+    QFETCH(CountdownState, countdownState);
     QFETCH(int, frmTopCheck);
     QFETCH(int, frmMoveCheck);
     QFETCH(int, picture);

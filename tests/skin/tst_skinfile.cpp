@@ -87,23 +87,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("changedMarkerCopy"); // -1: none
         QTest::addColumn<int>("transparencyMode");
-        QTest::addColumn<bool>("consistent");
-        QTest::newRow("all equal") << -1 << 1 << true;
-        QTest::newRow("transparency mode 2") << -1 << 2 << true;
-        QTest::newRow("transparency mode 0") << -1 << 0 << false;
+        QTest::addColumn<QString>("broken"); // the rule reported; empty: consistent
+        QTest::newRow("all equal") << -1 << 1 << QString();
+        QTest::newRow("transparency mode 2") << -1 << 2 << QString();
+        QTest::newRow("transparency mode 0") << -1 << 0 << u"mode 0"_s;
+        QTest::newRow("mode 0 before a marker") << 2 << 0 << u"mode 0"_s;
         for (int k = 0; k < hv::skinFileLaterMarkerCount; ++k)
-            QTest::addRow("marker copy %d", k + 2) << k << 1 << false;
+            QTest::addRow("marker copy %d", k + 2) << k << 1 << u"copy %1"_s.arg(k + 2);
     }
     void consistency()
     {
         QFETCH(int, changedMarkerCopy);
         QFETCH(int, transparencyMode);
-        QFETCH(bool, consistent);
+        QFETCH(QString, broken);
         SkinFileRecord r = distinctRecord();
         r.transparencyMode = transparencyMode;
         if (changedMarkerCopy >= 0)
             r.laterMarkers[size_t(changedMarkerCopy)] ^= 0x10000;
-        QCOMPARE(r.isConsistent(), consistent);
+        const std::optional<hv::SkinInconsistency> found = r.inconsistency();
+        QString reported;
+        if (found)
+            reported = found->rule == hv::SkinInconsistency::Rule::TransparencyModeZero
+                ? u"mode 0"_s
+                : u"copy %1"_s.arg(found->markerCopy);
+        QCOMPARE(reported, broken);
+        QCOMPARE(r.isConsistent(), broken.isEmpty());
     }
 
     void scramblingPermutesEachGroup()

@@ -272,6 +272,45 @@ private Q_SLOTS:
         verifyBuiltin(load->model);
     }
 
+    // The reason names the rule and the place, so an author finds what to mend.
+    void refusalNamesWhatAndWhere_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("reason");
+
+        const SkinFileRecord good = fx::distinctRecord();
+        SkinFileRecord r = good;
+        r.transparencyMode = 0;
+        r.laterMarkers[2] ^= 1;
+        QTest::newRow("transparency mode before markers")
+            << hv::serializeSkinFile(r) << u"the transparency mode is 0"_s;
+        r = good;
+        r.laterMarkers[3] ^= 1;
+        r.laterMarkers[4] ^= 1;
+        QTest::newRow("first differing copy") << hv::serializeSkinFile(r) << u"marker copy 5 differs"_s;
+
+        // The first and last slot of every group.
+        const std::pair<int, QString> slots[] = {
+            {0, u"background 0"_s},     {9, u"background 9"_s},     {10, u"digit set 1"_s},
+            {12, u"digit set 3"_s},     {13, u"string set 1"_s},    {15, u"string set 3"_s},
+            {16, u"hand picture 1"_s},  {18, u"hand picture 3"_s},  {19, u"button picture 1"_s},
+            {31, u"button picture 13"_s},
+        };
+        for (const auto &[slot, name] : slots) {
+            r = good;
+            r.pictures[size_t(slot)] = QByteArray(300, 'x');
+            QTest::addRow("slot %d", slot) << hv::serializeSkinFile(r) << name + u" does not decode"_s;
+        }
+    }
+    void refusalNamesWhatAndWhere()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, reason);
+        const std::optional<hv::SkinLoad> load = hv::loadSkinBytes(stored);
+        QVERIFY(load);
+        QVERIFY2(load->reason.startsWith(reason), qPrintable(load->reason));
+    }
+
     void cutInsideTrailerStillLoads()
     {
         const QByteArray stored = hv::serializeSkinFile(fx::distinctRecord());
@@ -357,11 +396,47 @@ private Q_SLOTS:
         }
     }
 
+    // Plain 24-bit bottom-up bitmaps, as every program and the built-in pictures store them.
+    // Widths around the 4-byte row padding, and the built-in face's own.
+    void writerStores24BitBitmaps_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1x1") << 1 << 1;
+        QTest::newRow("2 wide, 2 pad bytes") << 2 << 3;
+        QTest::newRow("3 wide, 3 pad bytes") << 3 << 2;
+        QTest::newRow("4 wide, no padding") << 4 << 2;
+        QTest::newRow("face") << 170 << 85;
+    }
     void writerStores24BitBitmaps()
     {
-        const QByteArray bytes = hv::encodeSkinBitmap(fx::solid(4, 2, qRgb(1, 2, 3)));
-        QVERIFY(bytes.startsWith("BM"));
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x + y * 7) % 256));
+
+        const QByteArray bytes = hv::encodeSkinBitmap(image);
+        const auto le32 = [&bytes](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+        const int stride = (width * 3 + 3) / 4 * 4;
+        QCOMPARE(bytes.left(2), QByteArray("BM"));
+        QCOMPARE(le32(2), quint32(bytes.size()));
+        QCOMPARE(le32(10), 54u);
+        QCOMPARE(le32(14), 40u); // BITMAPINFOHEADER
+        QCOMPARE(qint32(le32(18)), width);
+        QCOMPARE(qint32(le32(22)), height); // positive: bottom-up
         QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+        QCOMPARE(le32(30), 0u); // uncompressed
+        QCOMPARE(bytes.size(), 54 + stride * height);
+        for (int row = 0; row < height; ++row)
+            for (int pad = width * 3; pad < stride; ++pad)
+                QCOMPARE(bytes.at(54 + row * stride + pad), '\0');
+        // The first stored pixel is the bottom-left one, blue first.
+        const QRgb bottomLeft = image.pixel(0, height - 1);
+        QCOMPARE(quint8(bytes.at(54)), quint8(qBlue(bottomLeft)));
+        QCOMPARE(quint8(bytes.at(56)), quint8(qRed(bottomLeft)));
+        QCOMPARE(hv::decodeSkinBitmap(bytes), image);
     }
 
     void preview_data()

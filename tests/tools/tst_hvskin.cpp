@@ -91,6 +91,21 @@ void TestHvskin::refusedArguments_data()
     QTest::newRow("countdown state 5") << QStringList(base) + QStringList{QStringLiteral("--countdown"), QStringLiteral("5:10")}
                                        << QByteArray("--countdown");
     QTest::newRow("unknown verb") << QStringList{QStringLiteral("paint")} << QByteArray("unknown command");
+    QTest::newRow("no command") << QStringList() << QByteArray("no command given");
+    QTest::newRow("option for a command") << QStringList{u"--help"_s} << QByteArray("unknown command \"--help\"");
+    QTest::newRow("unknown option") << QStringList(base) + QStringList{u"--colour"_s, u"red"_s}
+                                    << QByteArray("unknown option \"--colour\"");
+    QTest::newRow("unknown single-dash option") << QStringList(base) + QStringList{u"-out"_s}
+                                                << QByteArray("unknown option \"-out\"");
+    QTest::newRow("-o without a value") << QStringList{u"render"_s, u"--at"_s, u"2021-03-07 09:05:02"_s, u"-o"_s}
+                                        << QByteArray("-o needs a value");
+    QTest::newRow("pack, unknown option") << QStringList{u"pack"_s, u"x.hvm"_s, u"a.hm1"_s, u"--user"_s, u"u"_s}
+                                          << QByteArray("unknown option \"--user\"");
+    QTest::newRow("pack, --label without a value") << QStringList{u"pack"_s, u"x.hvm"_s, u"a.hm1"_s, u"--label"_s}
+                                                   << QByteArray("--label needs a value");
+    QTest::newRow("pack, nothing to write") << QStringList{u"pack"_s} << QByteArray("pack needs the archive");
+    QTest::newRow("unpack, three places") << QStringList{u"unpack"_s, u"a.hvm"_s, u"x"_s, u"y"_s, u"--user"_s, u"u"_s}
+                                          << QByteArray("unpack needs an archive, a folder and --user TEXT");
 }
 
 void TestHvskin::refusedArguments()
@@ -100,6 +115,7 @@ void TestHvskin::refusedArguments()
     const Result result = run(arguments);
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.errors.contains(message), result.errors.constData());
+    QVERIFY2(result.errors.contains("usage: hvskin render"), result.errors.constData());
 }
 
 void TestHvskin::rendersTheBuiltInSkin()

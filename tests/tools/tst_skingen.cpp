@@ -1,4 +1,3 @@
-#include "bmp.h"
 #include "canvas.h"
 #include "palette.h"
 #include "pictures.h"
@@ -25,11 +24,6 @@ QString committedPath(const QString &name)
 QImage committed(const QString &name)
 {
     return QImage(committedPath(name)).convertToFormat(QImage::Format_RGB32);
-}
-
-quint32 le32(const QByteArray &b, int at)
-{
-    return qFromLittleEndian<quint32>(b.constData() + at);
 }
 
 quint16 le16(const QByteArray &b, int at)
@@ -67,8 +61,6 @@ class TestSkingen : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void bmpBytes_data();
-    void bmpBytes();
     void keyedEdges();
     void committedPictures_data();
     void committedPictures();
@@ -79,50 +71,6 @@ private Q_SLOTS:
     void chipCellsDrawn();
     void resourcesLinkedIntoPrograms();
 };
-
-// Widths around the 4-byte row padding, and the face's own.
-void TestSkingen::bmpBytes_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::newRow("1x1") << 1 << 1;
-    QTest::newRow("2 wide, 2 pad bytes") << 2 << 3;
-    QTest::newRow("3 wide, 3 pad bytes") << 3 << 2;
-    QTest::newRow("4 wide, no padding") << 4 << 2;
-    QTest::newRow("face") << 170 << 85;
-}
-
-void TestSkingen::bmpBytes()
-{
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x + y * 7) % 256));
-
-    const QByteArray bytes = hv::skingen::encodeBmp24(image);
-    const int stride = (width * 3 + 3) / 4 * 4;
-    QCOMPARE(bytes.left(2), QByteArray("BM"));
-    QCOMPARE(le32(bytes, 2), quint32(bytes.size()));
-    QCOMPARE(le32(bytes, 10), 54u);
-    QCOMPARE(le32(bytes, 14), 40u); // BITMAPINFOHEADER
-    QCOMPARE(qint32(le32(bytes, 18)), width);
-    QCOMPARE(qint32(le32(bytes, 22)), height); // positive: bottom-up
-    QCOMPARE(le16(bytes, 28), quint16(24));
-    QCOMPARE(le32(bytes, 30), 0u); // uncompressed
-    QCOMPARE(bytes.size(), 54 + stride * height);
-    for (int row = 0; row < height; ++row)
-        for (int pad = width * 3; pad < stride; ++pad)
-            QCOMPARE(bytes.at(54 + row * stride + pad), '\0');
-    // The first stored pixel is the bottom-left one, blue first.
-    const QRgb bottomLeft = image.pixel(0, height - 1);
-    QCOMPARE(quint8(bytes.at(54)), quint8(qBlue(bottomLeft)));
-    QCOMPARE(quint8(bytes.at(56)), quint8(qRed(bottomLeft)));
-
-    const QImage decoded = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(decoded, image);
-}
 
 void TestSkingen::keyedEdges()
 {

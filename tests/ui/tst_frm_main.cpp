@@ -1,11 +1,13 @@
 #include "clock/core/settingkeys.h"
 #include "clock/core/settingsstore.h"
+#include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
 #include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/ui/minimisedpresence.h"
 #include "clock/ui/tfrm_main.h"
 #include "common/inidocument.h"
+#include "../common/filesizelimit.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -58,12 +60,15 @@ private Q_SLOTS:
     void idleClockWakesOnlyForChanges_data();
     void idleClockWakesOnlyForChanges();
     void sleepEndsTheClock();
+    void fullDiskAtExitIsTold();
+    void savesWhereTheWindowReallyIs();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
     hv::FakeScreenInfo m_screens;
     hv::FakeWindowManagerHints m_windowHints;
+    hv::FakeNotifier m_notifier;
 };
 
 void TestFrmMain::init()
@@ -77,7 +82,7 @@ void TestFrmMain::startsAtSavedPlaceWithBuiltInSkin()
 {
     writeSettings(m_dir->path(), "[pos]\r\nmonitorCount=1\r\ndesktopLeft=0\r\ndesktopTop=0\r\ndesktopWidth=1920\r\n"
                                  "desktopHeight=1080\r\nLeft=1900\r\nTop=300\r\n");
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     QCOMPARE(window.size(), QSize(170, 85));
     QCOMPARE(window.pos(), QPoint(1750, 300)); // kept on the screen
     QCOMPARE(window.displayState(), DisplayState::Taskbar);
@@ -94,7 +99,7 @@ void TestFrmMain::startsAtSavedPlaceWithBuiltInSkin()
 
 void TestFrmMain::endButtonSavesEveryKeyAndEnds()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(222, 111);
@@ -110,13 +115,13 @@ void TestFrmMain::endButtonSavesEveryKeyAndEnds()
     QCOMPARE(ini.readInt(u"pos", u"top", -1), 111);
 
     // A second start comes back to the same place.
-    Tfrm_main again(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main again(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     QCOMPARE(again.pos(), QPoint(222, 111));
 }
 
 void TestFrmMain::releaseOutsideRunsNothing()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy ended(&window, &Tfrm_main::terminateRequested);
@@ -137,7 +142,7 @@ void TestFrmMain::releaseOutsideRunsNothing()
 void TestFrmMain::lockButtonCycles()
 {
     writeSettings(m_dir->path(), "[data]\r\nfrmMoveWindow=1\r\n");
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.settings().frmMoveCheck, 1);
@@ -154,7 +159,7 @@ void TestFrmMain::lockButtonCycles()
 
 void TestFrmMain::dragStopsAtScreenEdge()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(1600, 500);
@@ -173,7 +178,7 @@ void TestFrmMain::dragStopsAtScreenEdge()
 void TestFrmMain::lockedWindowDoesNotMove()
 {
     writeSettings(m_dir->path(), "[data]\r\nfrmMoveCheck=0\r\nhvSaveLimit=1\r\n");
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(100, 100);
@@ -188,7 +193,7 @@ void TestFrmMain::lockedWindowDoesNotMove()
 
 void TestFrmMain::dragHeldStillShowsNoHover()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(500, 500);
@@ -208,7 +213,7 @@ void TestFrmMain::dragHeldStillShowsNoHover()
 
 void TestFrmMain::minimiseAndRestore()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.displayState(), DisplayState::Shown);
@@ -233,7 +238,7 @@ void TestFrmMain::minimiseAndRestore()
 
 void TestFrmMain::idleFramesAreNotPushed()
 {
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.framesPushed() > 0);
@@ -262,7 +267,7 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
     QFETCH(QByteArray, settings);
     QFETCH(int, interval);
     writeSettings(m_dir->path(), settings);
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QEvent leave(QEvent::Leave);
@@ -283,7 +288,7 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
 void TestFrmMain::sleepEndsTheClock()
 {
     writeSettings(m_dir->path(), "[data]\r\nsleepCheck=1\r\nsleepMinute=2\r\nclipRecCount=42\r\n");
-    Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy ended(&window, &Tfrm_main::terminateRequested);
@@ -295,6 +300,44 @@ void TestFrmMain::sleepEndsTheClock()
     QCOMPARE(ended.size(), 1);
     const hv::IniDocument ini = hv::IniDocument::load(QDir(m_dir->path()).filePath(QStringLiteral("s003All.dat")));
     QCOMPARE(ini.readInt(u"data", u"clipRecCount", 0), 42);
+}
+
+void TestFrmMain::fullDiskAtExitIsTold()
+{
+    writeSettings(m_dir->path(), "[data]\r\ncolonFrash=0\r\n");
+    const QString path = QDir(m_dir->path()).filePath(QStringLiteral("s003All.dat"));
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray previous = before.readAll();
+    before.close();
+
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    {
+        const FileSizeLimit fullDisk(64);
+        window.close();
+    }
+    QCOMPARE(m_notifier.failures.size(), 1);
+    QVERIFY2(m_notifier.failures.first().contains(QStringLiteral("previous settings file is kept")),
+             qPrintable(m_notifier.failures.first()));
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), previous);
+}
+
+void TestFrmMain::savesWhereTheWindowReallyIs()
+{
+    // Qt was told of a move to 0,0 that never happened; the window system knows better.
+    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(0, 0);
+    m_windowHints.placed = QPoint(700, 400);
+    window.close();
+    const hv::IniDocument ini = hv::IniDocument::load(QDir(m_dir->path()).filePath(QStringLiteral("s003All.dat")));
+    QCOMPARE(ini.readInt(u"pos", u"Left", -1), 700);
+    QCOMPARE(ini.readInt(u"pos", u"Top", -1), 400);
 }
 
 QTEST_MAIN(TestFrmMain)

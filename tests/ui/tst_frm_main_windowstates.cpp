@@ -1,3 +1,4 @@
+#include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
 #include "clock/platform/fake/fakewindowmanagerhints.h"
@@ -63,7 +64,7 @@ private Q_SLOTS:
         const bool startsOnTop = frmTopCheck == 1;
         writeSettings(m_dir->path(), "[data]\r\nskinFileMain=" + writeTopSkin(*m_dir).toUtf8()
                                          + "\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
-        Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
         // Before it is shown, the flag alone carries the state to the window to come.
         QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), startsOnTop);
         window.show();
@@ -93,7 +94,7 @@ private Q_SLOTS:
     {
         QFETCH(int, frmTopCheck);
         writeSettings(m_dir->path(), "[data]\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
-        Tfrm_main window(m_dir->path(), m_time, m_screens, m_windowHints);
+        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(m_windowHints.skipTaskbarRequests, 1);
@@ -113,6 +114,7 @@ private:
     hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
     hv::FakeScreenInfo m_screens;
     hv::FakeWindowManagerHints m_windowHints;
+    hv::FakeNotifier m_notifier;
 };
 
 QTEST_MAIN(TestFrmMainWindowStates)

@@ -3,6 +3,7 @@
 #include "skin/file/skinbitmap.h"
 #include "skin/file/skinfile.h"
 #include "skin/file/skinloader.h"
+#include "skin/file/skinpicturegroups.h"
 #include "skin/file/skinrecordmodel.h"
 
 #include <QFile>
@@ -119,19 +120,13 @@ QJsonObject modelFields(const SkinModel &m)
 // Picture sizes by model name, [width, height], null for an empty slot or one that does not decode.
 void addPictureSizes(const SkinFileRecord &record, QJsonObject &o)
 {
-    const std::pair<const char16_t *, int> groups[] = {{u"background", backgroundCount},
-                                                       {u"digitImage", glyphSetCount},
-                                                       {u"stringImage", glyphSetCount},
-                                                       {u"handImage", handImageCount},
-                                                       {u"buttonImage", buttonImageCount}};
-    int slot = 0;
-    for (const auto &[name, count] : groups) {
+    for (const SkinPictureGroup &group : skinPictureGroups) {
         QJsonArray sizes;
-        for (int i = 0; i < count; ++i, ++slot) {
+        for (int slot = group.first; slot < group.first + group.count; ++slot) {
             const QImage picture = decodeSkinBitmap(record.pictures[size_t(slot)]);
             sizes.append(picture.isNull() ? QJsonValue() : QJsonValue(QJsonArray{picture.width(), picture.height()}));
         }
-        o[QStringView(name)] = sizes;
+        o[QLatin1StringView(group.fieldName)] = sizes;
     }
 }
 

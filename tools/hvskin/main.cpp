@@ -2,8 +2,14 @@
 #include "tools/hvskin/infocommand.h"
 #include "tools/hvskin/rendercommand.h"
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QTextStream>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -18,39 +24,56 @@ int fail(const QString &message, int code)
     return code;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The words of the command line from the command on; nothing when an option (or "--") stands in
+// the command's place, hvskin having none of its own.
+std::optional<QStringList> commandWords(const QStringList &all)
 {
-    // Rendering needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QStringList arguments = QGuiApplication::arguments().mid(1);
-    if (arguments.isEmpty())
-        return fail(QStringLiteral("no command given"), 2);
-    const QString command = arguments.takeFirst();
-    if (command == u"pack" || command == u"unpack") {
-        QString message;
-        const int code = command == u"pack" ? hv::runPack(arguments, &message) : hv::runUnpack(arguments, &message);
-        if (code == 2)
-            return fail(message, code);
-        if (code != 0)
-            QTextStream(stderr) << message << '\n';
-        return code;
-    }
-    if (command == u"info") {
-        const hv::InfoResult info = hv::runInfo(arguments);
-        if (info.exitCode == 2)
-            return fail(info.message, 2);
-        QTextStream(stdout) << info.json;
-        if (!info.message.isEmpty())
-            QTextStream(stderr) << "hvskin: " << info.message << '\n';
-        return info.exitCode;
-    }
-    if (command != u"render")
-        return fail(QStringLiteral("unknown command \"%1\"").arg(command), 2);
+    QCommandLineParser parser;
+    parser.addPositionalArgument(u"command"_s, u"render, info, pack or unpack"_s);
+    // What follows the command is the command's own, options and all.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.parse(all);
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty() || words.first() != all.value(1))
+        return std::nullopt;
+    return words;
+}
 
+// The packer's and the unpacker's own messages go out as they are.
+int archiveCommand(int (*run)(const QStringList &, QString *), const QStringList &arguments)
+{
+    QString message;
+    const int code = run(arguments, &message);
+    if (code == 2)
+        return fail(message, code);
+    if (code != 0)
+        QTextStream(stderr) << message << '\n';
+    return code;
+}
+
+int pack(const QStringList &arguments)
+{
+    return archiveCommand(hv::runPack, arguments);
+}
+
+int unpack(const QStringList &arguments)
+{
+    return archiveCommand(hv::runUnpack, arguments);
+}
+
+int info(const QStringList &arguments)
+{
+    const hv::InfoResult info = hv::runInfo(arguments);
+    if (info.exitCode == 2)
+        return fail(info.message, 2);
+    QTextStream(stdout) << info.json;
+    if (!info.message.isEmpty())
+        QTextStream(stderr) << "hvskin: " << info.message << '\n';
+    return info.exitCode;
+}
+
+int render(const QStringList &arguments)
+{
     const auto parsed = hv::parseRenderArguments(arguments);
     if (const QString *problem = std::get_if<QString>(&parsed))
         return fail(*problem, 2);
@@ -59,4 +82,31 @@ int main(int argc, char *argv[])
     if (!error.isEmpty()) // also a notice of a successful render
         QTextStream(stderr) << "hvskin: " << error << '\n';
     return code;
+}
+
+struct Command
+{
+    QStringView name;
+    int (*run)(const QStringList &arguments);
+};
+constexpr Command commands[] = {{u"render", render}, {u"info", info}, {u"pack", pack}, {u"unpack", unpack}};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Rendering needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList all = QGuiApplication::arguments();
+    if (all.size() < 2)
+        return fail(u"no command given"_s, 2);
+    const std::optional<QStringList> words = commandWords(all);
+    const QString command = all.at(1);
+    const auto known = std::find_if(std::begin(commands), std::end(commands),
+                                    [&command](const Command &c) { return c.name == command; });
+    if (!words || known == std::end(commands))
+        return fail(u"unknown command \"%1\""_s.arg(command), 2);
+    return known->run(words->mid(1));
 }

@@ -3,6 +3,9 @@
 #include "clock/core/clockface.h"
 #include "clock/core/clockreading.h"
 #include "clock/core/settingkeys.h"
+#include "tools/hvskin/commandline.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +23,10 @@ QDateTime parseTime(const QString &text)
     return {};
 }
 
-std::optional<QString> applySetting(Settings &settings, const QString &assignment)
+// What is wrong with an option's value; nothing when it is taken.
+using Problem = std::optional<QString>;
+
+Problem applySet(RenderRequest &request, const QString &assignment)
 {
     const qsizetype eq = assignment.indexOf(u'=');
     if (eq <= 0)
@@ -31,74 +37,100 @@ std::optional<QString> applySetting(Settings &settings, const QString &assignmen
     if (!row)
         return u"unknown settings key \"%1\""_s.arg(key);
     if (row->text) {
-        settings.*row->text = value;
+        request.settings.*row->text = value;
         return std::nullopt;
     }
     bool ok = false;
     const int number = value.toInt(&ok);
     if (!ok)
         return u"the value of %1 must be an integer, not \"%2\""_s.arg(key, value);
-    settings.*row->number = number;
+    request.settings.*row->number = number;
     return std::nullopt;
 }
+
+Problem applyTime(RenderRequest &request, const QString &value)
+{
+    request.at = parseTime(value);
+    if (!request.at.isValid())
+        return u"--at wants \"YYYY-MM-DD hh:mm:ss[.zzz]\", not \"%1\""_s.arg(value);
+    return std::nullopt;
+}
+
+Problem applyCountdown(RenderRequest &request, const QString &value)
+{
+    const QStringList parts = value.split(u':');
+    bool okState = false, okSeconds = false;
+    const int state = parts.value(0).toInt(&okState);
+    request.countdownSeconds = parts.value(1).toInt(&okSeconds);
+    if (parts.size() != 2 || !okState || !okSeconds || state < int(CountdownState::Stopped)
+        || state > int(CountdownState::Paused) || request.countdownSeconds < 0)
+        return u"--countdown wants STATE:SECONDS with STATE 0-4, not \"%1\""_s.arg(value);
+    request.countdownState = CountdownState(state);
+    return std::nullopt;
+}
+
+Problem applyCursor(RenderRequest &request, const QString &value)
+{
+    const QStringList parts = value.split(u',');
+    bool okX = false, okY = false;
+    request.cursor = QPoint(parts.value(0).toInt(&okX), parts.value(1).toInt(&okY));
+    if (parts.size() != 2 || !okX || !okY)
+        return u"--cursor wants X,Y, not \"%1\""_s.arg(value);
+    return std::nullopt;
+}
+
+Problem applyPressed(RenderRequest &request, const QString &value)
+{
+    bool ok = false;
+    request.pressed = value.toInt(&ok);
+    if (!ok || request.pressed < 1 || request.pressed > skinButtonCount)
+        return u"--pressed wants a button number 1-9, not \"%1\""_s.arg(value);
+    return std::nullopt;
+}
+
+Problem applyOutput(RenderRequest &request, const QString &value)
+{
+    request.output = value;
+    return std::nullopt;
+}
+
+// The options of `hvskin render`, each with what its value does to the request.
+struct RenderOption
+{
+    QStringView name;
+    QStringView valueName;
+    Problem (*apply)(RenderRequest &request, const QString &value);
+};
+constexpr RenderOption renderOptions[] = {
+    {u"at", u"TIME", applyTime},
+    {u"set", u"KEY=VALUE", applySet},
+    {u"countdown", u"STATE:SECONDS", applyCountdown},
+    {u"cursor", u"X,Y", applyCursor},
+    {u"pressed", u"N", applyPressed},
+    {u"o", u"OUT.png", applyOutput},
+};
 
 } // namespace
 
 std::variant<RenderRequest, QString> parseRenderArguments(const QStringList &arguments)
 {
+    QCommandLineParser parser;
+    for (const RenderOption &option : renderOptions)
+        parser.addOption(QCommandLineOption(option.name.toString(), QString(), option.valueName.toString()));
+    if (const std::optional<QString> problem = parseCommandArguments(parser, arguments))
+        return *problem;
     RenderRequest request;
-    bool haveTime = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &arg = arguments.at(i);
-        const auto next = [&]() -> std::optional<QString> {
-            if (i + 1 >= arguments.size())
-                return std::nullopt;
-            return arguments.at(++i);
-        };
-        if (arg == u"--at" || arg == u"--set" || arg == u"--countdown" || arg == u"--cursor" || arg == u"--pressed"
-            || arg == u"-o") {
-            const std::optional<QString> value = next();
-            if (!value)
-                return u"%1 needs a value"_s.arg(arg);
-            if (arg == u"--at") {
-                request.at = parseTime(*value);
-                if (!request.at.isValid())
-                    return u"--at wants \"YYYY-MM-DD hh:mm:ss[.zzz]\", not \"%1\""_s.arg(*value);
-                haveTime = true;
-            } else if (arg == u"--set") {
-                if (const std::optional<QString> problem = applySetting(request.settings, *value))
-                    return *problem;
-            } else if (arg == u"--countdown") {
-                const QStringList parts = value->split(u':');
-                bool okState = false, okSeconds = false;
-                request.countdownState = parts.value(0).toInt(&okState);
-                request.countdownSeconds = parts.value(1).toInt(&okSeconds);
-                if (parts.size() != 2 || !okState || !okSeconds || request.countdownState < 0
-                    || request.countdownState > 4 || request.countdownSeconds < 0)
-                    return u"--countdown wants STATE:SECONDS with STATE 0-4, not \"%1\""_s.arg(*value);
-            } else if (arg == u"--cursor") {
-                const QStringList parts = value->split(u',');
-                bool okX = false, okY = false;
-                request.cursor = QPoint(parts.value(0).toInt(&okX), parts.value(1).toInt(&okY));
-                if (parts.size() != 2 || !okX || !okY)
-                    return u"--cursor wants X,Y, not \"%1\""_s.arg(*value);
-            } else if (arg == u"--pressed") {
-                bool ok = false;
-                request.pressed = value->toInt(&ok);
-                if (!ok || request.pressed < 1 || request.pressed > skinButtonCount)
-                    return u"--pressed wants a button number 1-9, not \"%1\""_s.arg(*value);
-            } else {
-                request.output = *value;
-            }
-        } else if (arg.startsWith(u'-')) {
-            return u"unknown option %1"_s.arg(arg);
-        } else if (request.skinPath.isEmpty()) {
-            request.skinPath = arg;
-        } else {
-            return u"only one skin file can be rendered at a time"_s;
-        }
+    for (const auto &[name, value] : optionsInOrder(parser)) {
+        const auto option = std::find_if(std::begin(renderOptions), std::end(renderOptions),
+                                         [&name](const RenderOption &o) { return o.name == name; });
+        if (const std::optional<QString> problem = option->apply(request, value))
+            return *problem;
     }
-    if (!haveTime)
+    const QStringList skins = parser.positionalArguments();
+    if (skins.size() > 1)
+        return u"only one skin file can be rendered at a time"_s;
+    request.skinPath = skins.value(0);
+    if (!request.at.isValid())
         return u"--at is required"_s;
     if (request.output.isEmpty())
         return u"-o OUT.png is required"_s;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock/core/settings.h"
+#include "skin/model/countdownstate.h"
 
 #include <QDateTime>
 #include <QPoint>
@@ -17,7 +18,7 @@ struct RenderRequest
     QString skinPath; // empty: the built-in skin
     QDateTime at;
     Settings settings;
-    int countdownState = 0;
+    CountdownState countdownState = CountdownState::Stopped;
     int countdownSeconds = 0;
     QPoint cursor{-1, -1};
     int pressed = 0; // 1..9 in button order, 0 none

@@ -1,15 +1,17 @@
-// hv_skingen: draws the built-in pictures and writes them as 24-bit BMP files.
+// hv_skingen: draws the built-in pictures and writes them as 24-bit BMP files, encoded as the
+// skin files encode their pictures.
 //
 //   hv_skingen OUTDIR [--qrc FILE]
 //
 // With --qrc it also writes the resource list, with paths relative to FILE's folder.
 // The output is committed under resources/; a test regenerates it and compares bytes.
 
-#include "bmp.h"
 #include "pictures.h"
 
+#include "common/atomicfile.h"
+#include "skin/file/skinbitmap.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -68,16 +70,12 @@ int main(int argc, char *argv[])
     for (const auto &picture : pictures) {
         QString error;
         const QString path = QDir(outDir).filePath(picture.name + u".bmp"_s);
-        if (!hv::skingen::writeBmp24(picture.image, path, &error))
-            return fail(error);
+        if (!hv::writeFileAtomically(path, hv::encodeSkinBitmap(picture.image), &error))
+            return fail(u"cannot write %1: %2"_s.arg(path, error));
     }
 
-    if (!qrcPath.isEmpty()) {
-        QFile qrc(qrcPath);
-        const QByteArray text = qrcText(pictures, qrcPath, outDir);
-        if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate) || qrc.write(text) != text.size())
-            return fail(u"cannot write %1"_s.arg(qrcPath));
-    }
+    if (!qrcPath.isEmpty() && !hv::writeFileAtomically(qrcPath, qrcText(pictures, qrcPath, outDir)))
+        return fail(u"cannot write %1"_s.arg(qrcPath));
     std::printf("hv_skingen: %zu pictures written to %s\n", pictures.size(), qPrintable(outDir));
     return 0;
 }

@@ -12,9 +12,11 @@ class FakeWindowManagerHints final : public WindowManagerHints
 public:
     void setStaysOnTop(QWindow &, bool onTop) override { staysOnTop.append(onTop); }
     void skipTaskbar(QWindow &) override { ++skipTaskbarRequests; }
+    std::optional<QPoint> placedAt(const QWindow &) override { return placed; }
 
     QList<bool> staysOnTop;
     int skipTaskbarRequests = 0;
+    std::optional<QPoint> placed; // what the window system would say
 };
 
 } // namespace hv
