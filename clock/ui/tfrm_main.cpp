@@ -208,7 +208,7 @@ void Tfrm_main::composeFrame(QPoint cursor)
     // colon costs its own few pixels rather than the whole window.
     Frame &next = m_frames[size_t(1 - m_front)];
     hv::composeFrame(m_skin, frameInput(cursor), next);
-    if (const QRect changed = changedRect(next.image, m_frames[size_t(m_front)].image); !changed.isEmpty()) {
+    if (const QRect changed = changedRect(next, m_frames[size_t(m_front)]); !changed.isEmpty()) {
         m_front = 1 - m_front;
         update(changed);
     }

@@ -29,12 +29,15 @@ void blitOpaque(QImage &dst, QPoint at, const QImage &picture, QRect src)
     const auto [clipped, from] = clipBlit(dst, at, picture, src);
     if (clipped.isEmpty())
         return;
+    // Row pointers by stride: scanLine() checks for sharing on every call, a cost per row that
+    // outweighs the copy of a glyph's few pixels.
     const size_t bytes = size_t(clipped.width()) * sizeof(QRgb);
-    for (int row = 0; row < clipped.height(); ++row) {
-        const uchar *in = picture.constScanLine(from.y() + row) + size_t(from.x()) * sizeof(QRgb);
-        uchar *out = dst.scanLine(clipped.y() + row) + size_t(clipped.x()) * sizeof(QRgb);
+    const qsizetype inStride = picture.bytesPerLine();
+    const qsizetype outStride = dst.bytesPerLine();
+    const uchar *in = picture.constBits() + from.y() * inStride + qsizetype(from.x()) * qsizetype(sizeof(QRgb));
+    uchar *out = dst.bits() + clipped.y() * outStride + qsizetype(clipped.x()) * qsizetype(sizeof(QRgb));
+    for (int row = 0; row < clipped.height(); ++row, in += inStride, out += outStride)
         std::memcpy(out, in, bytes);
-    }
 }
 
 void blitKeyed(QImage &dst, QPoint at, const QImage &picture, QRect src, QRgb key)
@@ -43,9 +46,13 @@ void blitKeyed(QImage &dst, QPoint at, const QImage &picture, QRect src, QRgb ke
     if (clipped.isEmpty())
         return;
     const QRgb keyRgb = key & RGB_MASK;
-    for (int row = 0; row < clipped.height(); ++row) {
-        const auto *in = reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + row)) + from.x();
-        auto *out = reinterpret_cast<QRgb *>(dst.scanLine(clipped.y() + row)) + clipped.x();
+    const qsizetype inStride = picture.bytesPerLine();
+    const qsizetype outStride = dst.bytesPerLine();
+    const uchar *inRow = picture.constBits() + from.y() * inStride;
+    uchar *outRow = dst.bits() + clipped.y() * outStride;
+    for (int row = 0; row < clipped.height(); ++row, inRow += inStride, outRow += outStride) {
+        const auto *in = reinterpret_cast<const QRgb *>(inRow) + from.x();
+        auto *out = reinterpret_cast<QRgb *>(outRow) + clipped.x();
         for (int x = 0; x < clipped.width(); ++x) {
             if ((in[x] & RGB_MASK) != keyRgb)
                 out[x] = in[x];

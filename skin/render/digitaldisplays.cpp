@@ -63,6 +63,12 @@ void drawFormat(QStringView format, DrawToken &&drawToken)
         drawToken(shown.mid(at, tokenLength));
 }
 
+void noteDrawn(const GlyphPen &pen, QList<QRect> *drawn)
+{
+    if (drawn && !pen.drawn().isEmpty())
+        drawn->append(pen.drawn());
+}
+
 } // namespace
 
 GlyphPen::GlyphPen(QImage &frame, const SkinModel &skin, int set, QPoint at, bool transparent)
@@ -81,6 +87,7 @@ void GlyphPen::drawCell(const QImage &picture, int x, int width, int height)
         blitKeyed(m_frame, m_pen, picture, cell, cellKeyColour(picture, cell));
     else
         blitOpaque(m_frame, m_pen, picture, cell);
+    m_drawn |= QRect(m_pen, cell.size());
     m_pen.rx() += width;
 }
 
@@ -254,7 +261,8 @@ void GlyphPen::drawCountdownToken(QStringView token, int remainingSeconds, int c
     }
 }
 
-bool drawDigitDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input)
+bool drawDigitDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input,
+                      QList<QRect> *drawn)
 {
     const auto k = size_t(display);
     const int mode = skin.digitMode[k];
@@ -264,10 +272,12 @@ bool drawDigitDisplay(QImage &frame, const SkinModel &skin, int display, const D
         return false;
     GlyphPen pen(frame, skin, skin.digitSet[k], skin.digitPos[k], transparentMode(mode));
     drawFormat(skin.digitFormat[k], [&](QStringView token) { pen.drawDigitToken(token, input.reading, input); });
+    noteDrawn(pen, drawn);
     return true;
 }
 
-bool drawStringDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input)
+bool drawStringDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input,
+                       QList<QRect> *drawn)
 {
     const auto k = size_t(display);
     const int mode = skin.stringMode[k];
@@ -278,10 +288,11 @@ bool drawStringDisplay(QImage &frame, const SkinModel &skin, int display, const 
     GlyphPen pen(frame, skin, skin.stringSet[k], skin.stringPos[k], transparentMode(mode));
     drawFormat(skin.stringFormat[k],
                [&](QStringView token) { pen.drawStringToken(token, input.reading, input.hourHalf); });
+    noteDrawn(pen, drawn);
     return true;
 }
 
-bool drawCountdownDisplay(QImage &frame, const SkinModel &skin, const DisplayInput &input)
+bool drawCountdownDisplay(QImage &frame, const SkinModel &skin, const DisplayInput &input, QList<QRect> *drawn)
 {
     // Shown only while a countdown is under way; modes 3 and 4 draw like 1 and 2 here.
     const int mode = skin.countdownMode;
@@ -293,16 +304,17 @@ bool drawCountdownDisplay(QImage &frame, const SkinModel &skin, const DisplayInp
     drawFormat(skin.countdownFormat, [&](QStringView token) {
         pen.drawCountdownToken(token, input.countdownSeconds, input.countDrawPos);
     });
+    noteDrawn(pen, drawn);
     return true;
 }
 
-void drawDisplays(QImage &frame, const SkinModel &skin, const DisplayInput &input)
+void drawDisplays(QImage &frame, const SkinModel &skin, const DisplayInput &input, QList<QRect> *drawn)
 {
-    for (int k = 0; k < digitDisplayCount && drawDigitDisplay(frame, skin, k, input); ++k) {
+    for (int k = 0; k < digitDisplayCount && drawDigitDisplay(frame, skin, k, input, drawn); ++k) {
     }
-    for (int k = 0; k < stringDisplayCount && drawStringDisplay(frame, skin, k, input); ++k) {
+    for (int k = 0; k < stringDisplayCount && drawStringDisplay(frame, skin, k, input, drawn); ++k) {
     }
-    drawCountdownDisplay(frame, skin, input);
+    drawCountdownDisplay(frame, skin, input, drawn);
 }
 
 } // namespace hv

@@ -4,6 +4,8 @@
 #include "skin/model/skinmodel.h"
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QPoint>
 #include <QStringView>
 
@@ -28,6 +30,8 @@ public:
     GlyphPen(QImage &frame, const SkinModel &skin, int set, QPoint at, bool transparent);
 
     QPoint position() const { return m_pen; }
+    // Every cell drawn so far, in frame coordinates (unclipped).
+    QRect drawn() const { return m_drawn; }
 
     void drawDigitToken(QStringView token, const ClockReading &reading, const DisplayInput &input);
     void drawStringToken(QStringView token, const ClockReading &reading, int hourHalf);
@@ -51,15 +55,20 @@ private:
     const size_t m_set; // 0-based
     QPoint m_pen;
     const bool m_transparent;
+    QRect m_drawn;
 };
 
 // Each returns false when the display cannot be drawn at all (a glyph set outside 1-3); the
 // caller then leaves out the remaining displays of the same kind.
-bool drawDigitDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input);
-bool drawStringDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input);
-bool drawCountdownDisplay(QImage &frame, const SkinModel &skin, const DisplayInput &input);
+// The rectangle each drew over is added to *drawn when given.
+bool drawDigitDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input,
+                      QList<QRect> *drawn = nullptr);
+bool drawStringDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input,
+                       QList<QRect> *drawn = nullptr);
+bool drawCountdownDisplay(QImage &frame, const SkinModel &skin, const DisplayInput &input,
+                          QList<QRect> *drawn = nullptr);
 
 // Digital displays 1-6, text-symbol displays 1-3 and the countdown display, in that order.
-void drawDisplays(QImage &frame, const SkinModel &skin, const DisplayInput &input);
+void drawDisplays(QImage &frame, const SkinModel &skin, const DisplayInput &input, QList<QRect> *drawn = nullptr);
 
 } // namespace hv

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace hv {
@@ -38,20 +39,34 @@ int scheduledBackground(const SkinModel &skin, int halfSeconds)
 
 namespace {
 
-void copyBackground(const QImage &background, QImage &image)
+// Puts the background under the frame: only where the frame was drawn over it when it already
+// holds that background, else the whole picture.
+void restoreBackground(const QImage &background, Frame &frame)
 {
-    if (image.size() != background.size() || image.format() != QImage::Format_RGB32)
-        image = QImage(background.size(), QImage::Format_RGB32);
+    const bool sameBackground = !frame.anywhere && frame.backgroundKey == background.cacheKey()
+        && frame.image.size() == background.size() && frame.image.format() == QImage::Format_RGB32
+        && background.format() == QImage::Format_RGB32;
+    frame.backgroundKey = background.cacheKey();
+    frame.anywhere = false;
+    if (sameBackground) {
+        for (const QRect &rect : std::as_const(frame.drawn))
+            blitOpaque(frame.image, rect.topLeft(), background, rect);
+        frame.drawn.clear();
+        return;
+    }
+    frame.drawn.clear();
+    if (frame.image.size() != background.size() || frame.image.format() != QImage::Format_RGB32)
+        frame.image = QImage(background.size(), QImage::Format_RGB32);
     if (background.isNull())
         return;
     const QImage source = background.format() == QImage::Format_RGB32
         ? background
         : background.convertToFormat(QImage::Format_RGB32);
-    if (source.bytesPerLine() == image.bytesPerLine()) {
-        std::memcpy(image.bits(), source.constBits(), size_t(source.sizeInBytes()));
+    if (source.bytesPerLine() == frame.image.bytesPerLine()) {
+        std::memcpy(frame.image.bits(), source.constBits(), size_t(source.sizeInBytes()));
         return;
     }
-    blitOpaque(image, {0, 0}, source, source.rect());
+    blitOpaque(frame.image, {0, 0}, source, source.rect());
 }
 
 void drawButtons(const SkinModel &skin, const FrameInput &input, Frame &frame)
@@ -70,6 +85,7 @@ void drawButtons(const SkinModel &skin, const FrameInput &input, Frame &frame)
         }
         const QImage &shown = skin.buttonPictureTinted(shownPicture(button, input.buttons));
         const QRect source = buttonFrameRect(shown, which);
+        frame.drawn.append(area);
         if (source.size() == area.size()) {
             blitOpaque(frame.image, area.topLeft(), shown, source);
         } else if (!area.isEmpty() && !source.isEmpty()) {
@@ -85,14 +101,17 @@ void drawButtons(const SkinModel &skin, const FrameInput &input, Frame &frame)
 void composeFrame(const SkinModel &skin, const FrameInput &input, Frame &frame)
 {
     const int number = scheduledBackground(skin, halfSecondCount(input.reading, input.tickInSecond));
-    copyBackground(skin.backgroundTinted[size_t(number)], frame.image);
+    restoreBackground(skin.backgroundTinted[size_t(number)], frame);
     drawButtons(skin, input, frame);
 
     const bool underWay = countdownUnderWay(input.buttons.countdownState);
     const DisplayInput displays{input.reading,      input.tickInSecond, underWay,          input.countdownSeconds,
                                 input.hourHalf,     input.colonFrash,   input.countDrawPos};
-    drawDisplays(frame.image, skin, displays);
-    drawAnalogClocks(frame.image, skin, AnalogInput{input.reading, input.handsSmooth == 1, underWay});
+    drawDisplays(frame.image, skin, displays, &frame.drawn);
+    if (std::any_of(skin.analogMode.begin(), skin.analogMode.end(), [](int mode) { return mode != 0; })) {
+        frame.anywhere = true;
+        drawAnalogClocks(frame.image, skin, AnalogInput{input.reading, input.handsSmooth == 1, underWay});
+    }
 }
 
 } // namespace hv

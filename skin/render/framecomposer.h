@@ -5,6 +5,8 @@
 #include "skin/render/skinbuttons.h"
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QPoint>
 
 #include <array>
@@ -33,6 +35,12 @@ struct Frame
     QImage image;
     // 1 for each button drawn with its hover or pressed frame.
     std::array<int, skinButtonCount> hover{};
+    // What lies over the background picture (by its cache key), so that the next frame composed
+    // into this one restores and compares only those rectangles; `anywhere` when something was
+    // drawn whose bounds are not known (analog hands).
+    qint64 backgroundKey = 0;
+    QList<QRect> drawn;
+    bool anywhere = true;
 };
 
 // Half seconds since 0:00 of the reading.

@@ -4,31 +4,41 @@
 
 namespace hv {
 
-QRect changedRect(const QImage &now, const QImage &shown)
+namespace {
+
+bool comparable(const QImage &now, const QImage &shown)
 {
-    if (now.size() != shown.size() || now.format() != shown.format() || now.bytesPerLine() != shown.bytesPerLine()
-        || now.depth() != 32)
-        return now.rect();
+    return now.size() == shown.size() && now.format() == shown.format() && now.bytesPerLine() == shown.bytesPerLine()
+        && now.depth() == 32;
+}
+
+// Within `area` of two comparable images.
+QRect changedWithin(const QImage &now, const QImage &shown, QRect area)
+{
+    area &= now.rect();
+    if (area.isEmpty())
+        return {};
     int top = -1;
     int bottom = -1;
-    int left = now.width();
-    int right = -1;
-    const size_t rowBytes = size_t(now.width()) * sizeof(QRgb);
-    for (int y = 0; y < now.height(); ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(now.constScanLine(y));
-        const auto *b = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
-        if (std::memcmp(a, b, rowBytes) == 0)
+    int left = area.right() + 1;
+    int right = area.left() - 1;
+    const size_t rowBytes = size_t(area.width()) * sizeof(QRgb);
+    const qsizetype stride = now.bytesPerLine(); // the same for both, as comparable() checked
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(now.constBits() + y * stride);
+        const auto *b = reinterpret_cast<const QRgb *>(shown.constBits() + y * stride);
+        if (std::memcmp(a + area.left(), b + area.left(), rowBytes) == 0)
             continue;
         top = top < 0 ? y : top;
         bottom = y;
         // Only columns outside the rectangle found so far need looking at.
-        for (int x = 0; x < left; ++x) {
+        for (int x = area.left(); x < left; ++x) {
             if (a[x] != b[x]) {
                 left = x;
                 break;
             }
         }
-        for (int x = now.width() - 1; x > right; --x) {
+        for (int x = area.right(); x > right; --x) {
             if (a[x] != b[x]) {
                 right = x;
                 break;
@@ -36,6 +46,32 @@ QRect changedRect(const QImage &now, const QImage &shown)
         }
     }
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+QRect changedRect(const QImage &now, const QImage &shown)
+{
+    if (!comparable(now, shown))
+        return now.rect();
+    return changedWithin(now, shown, now.rect());
+}
+
+QRect changedRect(const Frame &now, const Frame &shown)
+{
+    if (now.anywhere || shown.anywhere || now.backgroundKey != shown.backgroundKey)
+        return changedRect(now.image, shown.image);
+    if (!comparable(now.image, shown.image))
+        return now.image.rect();
+    // Outside what either drew, both show the same background.
+    QRect changed;
+    for (const QRect &rect : now.drawn)
+        changed |= changedWithin(now.image, shown.image, rect);
+    for (const QRect &rect : shown.drawn) {
+        if (!now.drawn.contains(rect)) // the same button or glyph run is looked at once
+            changed |= changedWithin(now.image, shown.image, rect);
+    }
+    return changed;
 }
 
 } // namespace hv

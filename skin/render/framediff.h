@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skin/render/framecomposer.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -8,5 +10,9 @@ namespace hv {
 // The smallest rectangle holding every pixel in which two frames differ: empty when they are the
 // same, the whole of `now` when their sizes or layouts differ. Only that much goes to the screen.
 QRect changedRect(const QImage &now, const QImage &shown);
+
+// The same for two composed frames, looking only where either was drawn over the background
+// when both hold the same one: an idle clock compares a few glyphs, not its whole face.
+QRect changedRect(const Frame &now, const Frame &shown);
 
 } // namespace hv

@@ -1,6 +1,10 @@
+#include "skin/model/defaultskin.h"
 #include "skin/render/framediff.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 class TestFrameDiff : public QObject
 {
@@ -9,6 +13,8 @@ class TestFrameDiff : public QObject
 private Q_SLOTS:
     void changedRect_data();
     void changedRect();
+    void framesTakingTurnsMatchFreshOnes_data();
+    void framesTakingTurnsMatchFreshOnes();
 };
 
 void TestFrameDiff::changedRect_data()
@@ -32,6 +38,66 @@ void TestFrameDiff::changedRect()
     for (const QPoint &p : changed)
         now.setPixel(p, qRgb(200, 20, 30));
     QCOMPARE(hv::changedRect(now, shown), rect);
+}
+
+void TestFrameDiff::framesTakingTurnsMatchFreshOnes_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("built-in") << u"built-in"_s;
+    QTest::newRow("background schedule") << u"schedule"_s;
+    QTest::newRow("analog clock") << u"analog"_s;
+    QTest::newRow("countdown hides a display") << u"countdown"_s;
+}
+
+// The clock composes into two frames in turn, restoring and comparing only what was drawn over
+// the background. The oracle is a frame composed afresh and the whole-image comparison.
+void TestFrameDiff::framesTakingTurnsMatchFreshOnes()
+{
+    QFETCH(QString, skin);
+    hv::SkinModel model = *hv::buildDefaultSkin();
+    if (skin == u"schedule") {
+        model.background[1] = model.background[0].copy();
+        model.background[1].fill(qRgb(40, 80, 120));
+        model.backgroundTinted = model.background;
+        model.backNumber = {0, 1};
+        model.backSpan = {3, 2};
+    }
+    if (skin == u"analog")
+        model.analogMode[0] = 1;
+    if (skin == u"countdown") {
+        model.countdownMode = 1;
+        model.countdownFormat = u"Mi::Se"_s;
+        model.countdownSet = 1;
+        model.countdownPos = QPoint(10, 40);
+    }
+    QRandomGenerator random(4242);
+    std::array<hv::Frame, 2> frames;
+    int front = 0;
+    for (int step = 0; step < 120; ++step) {
+        hv::FrameInput input;
+        input.reading.clockHour = random.bounded(24);
+        input.reading.clockMinute = random.bounded(3);
+        input.reading.clockSecond = random.bounded(4);
+        input.reading.clockMonth = 1 + random.bounded(12);
+        input.reading.clockDay = 1 + random.bounded(31);
+        input.reading.clockWeekday = 1 + random.bounded(7);
+        input.tickInSecond = random.bounded(10);
+        input.colonFrash = random.bounded(2);
+        input.cursor = random.bounded(3) == 0 ? QPoint(-1, -1) : QPoint(140 + random.bounded(30), random.bounded(85));
+        input.pressed[size_t(random.bounded(hv::skinButtonCount))] = random.bounded(2);
+        input.buttons.countdownState = hv::CountdownState(random.bounded(5));
+        input.countdownSeconds = random.bounded(600);
+
+        hv::Frame &next = frames[size_t(1 - front)];
+        hv::composeFrame(model, input, next);
+        hv::Frame fresh;
+        hv::composeFrame(model, input, fresh);
+        QVERIFY2(next.image == fresh.image, qPrintable(u"step %1"_s.arg(step)));
+        const hv::Frame &shown = frames[size_t(front)];
+        if (!shown.image.isNull())
+            QCOMPARE(hv::changedRect(next, shown), hv::changedRect(next.image, shown.image));
+        front = 1 - front;
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFrameDiff)
