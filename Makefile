@@ -1,19 +1,23 @@
 # Quick start: `make run` and `make test`. Everything else is a helper of those two.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Each target installs the package groups it uses (see the top of tools/install-deps.sh).
+DEPS = bash tools/install-deps.sh
 
 .PHONY: run test bench measure fuzz deps build build-test clean
 
 deps:
-	@bash tools/install-deps.sh
+	@$(DEPS) build run test bench fuzz measure
 
-build: deps
+build:
+	@$(DEPS) build
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
 # Without a display (a server, a container) the clock runs for a while on a virtual screen
 # and ends the way a logout ends it, saving its settings.
 run: build
+	@$(DEPS) run
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  ./build/clock/hv; \
 	else \
@@ -22,15 +26,19 @@ run: build
 	  echo "The clock ended and saved its settings in build/clock/s003All.dat."; \
 	fi
 
-# Tests run in their own sanitizer build (AddressSanitizer + UBSan), headless.
-build-test: deps
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DHV_SANITIZE=ON $(CMAKE_FLAGS)
+# Tests run in their own sanitizer build (AddressSanitizer + UBSan), headless. The benchmarks
+# are built there too and each runs once, briefly, as a test: a broken one cannot hide until
+# the next `make bench`.
+build-test:
+	@$(DEPS) build test
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DHV_SANITIZE=ON -DHV_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build build-test -j $(JOBS)
 
 test: build-test
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench:
+	@$(DEPS) build bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHV_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do \
@@ -39,10 +47,12 @@ bench: deps
 
 # Whole-program figures: the idle clock beside xclock for a minute under Xvfb.
 measure: build
+	@$(DEPS) measure
 	bash bench/idle_cpu.sh build/clock/hv 60
 
 # libFuzzer targets need clang; the corpora are replayed by `make test` as well.
-fuzz: deps
+fuzz:
+	@$(DEPS) build fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DHV_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build build-fuzz -j $(JOBS) --target $$(ls fuzz/corpus)
 	@echo 'Run one with: build-fuzz/fuzz/fuzz_inidocument -max_total_time=60 fuzz/corpus/fuzz_inidocument'

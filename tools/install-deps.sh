@@ -1,18 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; does nothing when all are present.
+# Installs the Debian packages of the given groups; does nothing (and says nothing) when all are
+# present. Each make target asks for what it uses, so `make test` on a fresh machine installs
+# neither the fuzzing compiler nor perf.
+# usage: tools/install-deps.sh GROUP...    (no group: all of them)
+#   build    compiler, CMake and Qt: everything `cmake --build` needs without the benchmarks
+#   run      the clock itself: a virtual X server when there is no display, the Japanese font
+#   test     `make test`: the benchmarks (built and run once), Xvfb, openbox, xdotool,
+#            xlogo and xwd (x11-apps), xprop (x11-utils)
+#   bench    Google Benchmark
+#   fuzz     clang and its libFuzzer runtime
+#   measure  perf, xvfb-run and xclock for bench/idle_cpu.sh
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libxcb1-dev
-  libbenchmark-dev
-  xvfb xauth openbox xdotool trayer x11-apps x11-utils linux-perf
-  fonts-ipafont-gothic
-  clang libclang-rt-14-dev
+declare -A groups=(
+  [build]="build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libxcb1-dev"
+  [run]="xvfb xauth fonts-ipafont-gothic"
+  [test]="libbenchmark-dev xvfb openbox xdotool x11-apps x11-utils"
+  [bench]="libbenchmark-dev"
+  [fuzz]="clang libclang-rt-14-dev"
+  [measure]="linux-perf xvfb xauth x11-apps"
 )
 
+wanted=("$@")
+[ ${#wanted[@]} -eq 0 ] && wanted=(build run test bench fuzz measure)
+
+packages=()
+for g in "${wanted[@]}"; do
+  [ -n "${groups[$g]+set}" ] || { echo "install-deps.sh: unknown group '$g' (build run test bench fuzz measure)" >&2; exit 2; }
+  read -r -a list <<< "${groups[$g]}"
+  packages+=("${list[@]}")
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi

@@ -9,7 +9,11 @@ cleanup() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   fi
-  for p in "${extra_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  # The X server is shared with the next test, which may expect no window manager.
+  for p in "${extra_pids[@]}"; do
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
   rm -rf "$data"
 }
 trap cleanup EXIT

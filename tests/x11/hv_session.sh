@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole session of the real clock on a real X server: it opens at its saved place, can be
 # dragged, ends with its End button leaving every setting behind, and comes back where it was.
-# Run under xvfb-run; needs xdotool.
+# Run on an X server without a window manager (ctest: on_display.sh); needs xdotool.
 set -euo pipefail
 hv=$1
 data=$(mktemp -d)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real clock with a skin file on a real X server: a plain blue skin (every display off)
 # gives a 120x60 window of that blue; the same file cut short gives the built-in skin, and the
-# clock keeps the file's name in its settings. Run under xvfb-run; needs xdotool and xwd.
+# clock keeps the file's name in its settings. Run on an X server
+# without a window manager (ctest: on_display.sh); needs xdotool and xwd.
 set -euo pipefail
 hv=$1
 skin=$(dirname "$0")/blue_skin.hm1

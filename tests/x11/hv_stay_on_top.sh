@@ -2,7 +2,8 @@
 # Under a window manager the Top button keeps the clock where it is while it toggles the
 # window's stay-on-top state, and the shown clock stays off taskbars and pagers.
 # top_skin.hm1 is blue_skin.hm1 with a Top button of 16x12 at 100,6.
-# Run under xvfb-run; needs openbox, xdotool, xprop and xlogo.
+# Run on an X server without a window manager (it starts openbox; ctest: on_display.sh);
+# needs openbox, xdotool, xprop and xlogo.
 set -euo pipefail
 hv=$1
 skin=$(dirname "$0")/top_skin.hm1

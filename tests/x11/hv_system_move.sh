@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # With frmMoveCheck 2 the window manager moves the clock; dragged past the screen's edge, the
-# clock pulls itself back inside when the move ends. Run under xvfb-run; needs openbox, xdotool.
+# clock pulls itself back inside when the move ends. Run on an X server without a window
+# manager (it starts openbox; ctest: on_display.sh); needs openbox, xdotool, xprop and xlogo.
 set -euo pipefail
 hv=$1
 data=$(mktemp -d)
 # shellcheck source=tests/x11/clocksession.sh
 . "$(dirname "$0")/clocksession.sh"
 
-openbox --sm-disable >/dev/null 2>&1 &
-extra_pids+=($!)
-sleep 1
+start_window_manager
 
 write_settings 1600 400 frmMoveCheck=2 hvSaveLimit=0
 start_clock
