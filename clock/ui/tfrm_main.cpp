@@ -4,12 +4,11 @@
 #include "clock/core/tickpacing.h"
 #include "clock/core/windowopacity.h"
 #include "clock/core/windowplacement.h"
+#include "clock/platform/notifier.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
-#include "clock/platform/notifier.h"
 #include "clock/platform/windowmanagerhints.h"
 #include "clock/ui/minimisedpresence.h"
-#include "skin/model/defaultskin.h"
 #include "skin/render/framediff.h"
 #include "skin/render/windowshape.h"
 
@@ -19,18 +18,7 @@
 #include <QPainter>
 #include <QWindow>
 
-
 namespace hv {
-
-namespace {
-
-constexpr QStringView defaultCountdownRecord = u"0_0_0000_10_00_0000_0000_0000_****";
-
-// The chip pictures menus and dialogs use, in their fixed order.
-constexpr QStringView chipNames[] = {u"chip_mark",   u"chip_test_on", u"chip_test_of", u"chip_icon_nl",
-                                     u"chip_exe_nl", u"chip_Http_nl", u"chip_Mail_nl", u"blank2"};
-
-} // namespace
 
 Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -69,14 +57,9 @@ Tfrm_main::~Tfrm_main() = default;
 
 void Tfrm_main::frm_Create()
 {
-    m_countdownRecord = defaultCountdownRecord.toString();
-
     LoadedSettings loaded = m_store.loadSettings();
     m_settings = loaded.settings;
     m_lists = std::move(loaded.lists);
-
-    for (const QStringView name : chipNames)
-        m_chips.append(builtinPicture(name));
 
     loadSkin();
     const QSize size = m_skin.background[0].size();
@@ -87,6 +70,7 @@ void Tfrm_main::frm_Create()
     timer1_Timer();
     applyStayOnTop();
     applyWindowShape();
+    applyMainAlpha();
 }
 
 void Tfrm_main::loadSkin()
@@ -144,6 +128,8 @@ void Tfrm_main::showEvent(QShowEvent *event)
         m_windowHints.setStaysOnTop(*native, windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         m_windowHints.skipTaskbar(*native);
     }
+    if (m_displayState != DisplayState::Shown)
+        restoreFromMinimised();
 }
 
 void Tfrm_main::applyMainAlpha()
@@ -221,13 +207,10 @@ void Tfrm_main::paintEvent(QPaintEvent *)
 
 void Tfrm_main::frm_Paint()
 {
-    if (m_displayState != DisplayState::Shown)
-        restoreFromMinimised();
     QPainter painter(this);
     painter.drawImage(0, 0, m_frames[size_t(m_front)].image);
     m_shownIndex = m_front;
     ++m_framesPushed;
-    applyMainAlpha();
 }
 
 void Tfrm_main::restoreFromMinimised()

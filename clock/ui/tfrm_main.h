@@ -1,17 +1,16 @@
 #pragma once
 
 #include "clock/core/clocktick.h"
-#include "clock/platform/clockplatform.h"
 #include "clock/core/displaystate.h"
 #include "clock/core/movesession.h"
 #include "clock/core/recordlists.h"
 #include "clock/core/settings.h"
 #include "clock/core/settingsstore.h"
 #include "clock/core/skinbuttonpresses.h"
+#include "clock/platform/clockplatform.h"
 #include "skin/model/skinmodel.h"
 #include "skin/render/framecomposer.h"
 
-#include <QList>
 #include <QTimer>
 #include <QWidget>
 
@@ -104,9 +103,7 @@ private:
 
     Settings m_settings;
     RecordLists m_lists;
-    QString m_countdownRecord;
     CountdownState m_countdownState = CountdownState::Stopped;
-    QList<QImage> m_chips;
     SkinModel m_skin;
     ClockTick m_tick;
     DisplayState m_displayState = DisplayState::Taskbar;

@@ -135,7 +135,6 @@ std::optional<SkinLoad> loadSkinBytes(QByteArray stored)
     SkinModel &model = load.model;
     applySkinRecordFields(record, model);
     model.skinMarker = record.marker;
-    model.skinInvalid = 0;
     const std::array<QImage, skinFilePictureCount> decoded = decodeSkinPictures(parsed.view->pictures);
     for (int i = 0; i < skinFilePictureCount; ++i) {
         QImage picture = decoded[size_t(i)];

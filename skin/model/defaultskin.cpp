@@ -22,7 +22,6 @@ std::optional<SkinModel> buildDefaultSkin()
     const QImage blank = picture(u"blank2");
 
     s.skinMarker = 0;
-    s.skinInvalid = 0;
     s.transparencyMode = 0;
 
     s.background.fill(blank);

@@ -105,7 +105,6 @@ struct SkinModel
     // 3 cut out its bottom-left colour.
     int transparencyMode = 0;
     int skinMarker = 0;
-    int skinInvalid = 0;
 
     const QImage &buttonPicture(ButtonImage which) const { return buttonImage[size_t(which)]; }
     const QImage &buttonPictureTinted(ButtonImage which) const { return buttonImageTinted[size_t(which)]; }

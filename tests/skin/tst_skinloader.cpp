@@ -104,7 +104,6 @@ void verifyBuiltin(const hv::SkinModel &skin)
     QCOMPARE(skin.background[0], hv::builtinPicture(u"base_main"));
     QCOMPARE(skin.transparencyMode, 0);
     QCOMPARE(skin.skinMarker, 0);
-    QCOMPARE(skin.skinInvalid, 0);
 }
 
 } // namespace
