@@ -45,10 +45,10 @@ bench:
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; \
 	done
 
-# Whole-program figures: the idle clock beside xclock for a minute under Xvfb.
+# Whole-program figures: the idle clock beside xclock and a bare Qt window for a minute under Xvfb.
 measure: build
 	@$(DEPS) measure
-	bash bench/idle_cpu.sh build/clock/hv 60
+	bash bench/idle_cpu.sh build/clock/hv 60 build/tools/idlewindow/idlewindow
 
 # libFuzzer targets need clang; the corpora are replayed by `make test` as well.
 fuzz:
