@@ -48,7 +48,7 @@ std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *connection, const std::a
 }
 
 // A mapped window's states belong to the window manager: it is asked with a client message to
-// the root window, as the window manager specification wants.
+// the root window, as EWMH asks.
 void askWindowManager(xcb_connection_t *connection, xcb_window_t window, quint32 action, xcb_atom_t netWmState,
                       xcb_atom_t first, xcb_atom_t second)
 {
