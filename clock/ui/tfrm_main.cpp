@@ -151,10 +151,11 @@ void Tfrm_main::timer1_Timer()
             return;
         }
     }
-    composeFrame();
+    const FrameInput input = frameInput(currentCursor());
+    composeFrame(input);
     if (!m_closing) {
         const TickActivity activity{m_pointerInside, m_move.active()};
-        m_timer1.start(nextTickDelay(m_tick.reading().clockMillisecond, activity, m_skin, frameInput(currentCursor())));
+        m_timer1.start(nextTickDelay(m_tick.reading().clockMillisecond, activity, m_skin, input));
     }
 }
 
@@ -189,11 +190,16 @@ FrameInput Tfrm_main::frameInput(QPoint cursor) const
 
 void Tfrm_main::composeFrame(QPoint cursor)
 {
+    composeFrame(frameInput(cursor));
+}
+
+void Tfrm_main::composeFrame(const FrameInput &input)
+{
     // Two frames take turns, so no frame is ever copied: the new one is drawn over the older
     // one and compared with the newer. Only what changed is pushed to the screen: a blinking
     // colon costs its own few pixels rather than the whole window.
     Frame &next = m_frames[size_t(1 - m_front)];
-    hv::composeFrame(m_skin, frameInput(cursor), next);
+    hv::composeFrame(m_skin, input, next);
     if (const QRect changed = changedRect(next, m_frames[size_t(m_front)]); !changed.isEmpty()) {
         m_front = 1 - m_front;
         update(changed);

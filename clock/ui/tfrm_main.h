@@ -85,6 +85,7 @@ private:
     void applyStayOnTop();
     FrameInput frameInput(QPoint cursor) const;
     void composeFrame(QPoint cursor);
+    void composeFrame(const FrameInput &input);
     void tickSoon();
     void composeFrame();
     QPoint currentCursor() const;

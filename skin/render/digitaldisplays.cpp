@@ -10,9 +10,6 @@ namespace hv {
 
 namespace {
 
-constexpr int formatLength = 10; // five tokens of two characters
-constexpr int tokenLength = 2;
-
 // A value as decimal text, with room for any int.
 struct ValueText
 {
@@ -53,14 +50,6 @@ bool transparentMode(int mode)
 bool drawnMode(int mode)
 {
     return mode >= DisplayOpaque && mode <= DisplayTransparentNoCountdown;
-}
-
-template<typename DrawToken>
-void drawFormat(QStringView format, DrawToken &&drawToken)
-{
-    const QStringView shown = format.left(formatLength);
-    for (qsizetype at = 0; at < shown.size(); at += tokenLength)
-        drawToken(shown.mid(at, tokenLength));
 }
 
 void noteDrawn(const GlyphPen &pen, QList<QRect> *drawn)
@@ -271,7 +260,8 @@ bool drawDigitDisplay(QImage &frame, const SkinModel &skin, int display, const D
     if (!validSet(skin.digitSet[k]))
         return false;
     GlyphPen pen(frame, skin, skin.digitSet[k], skin.digitPos[k], transparentMode(mode));
-    drawFormat(skin.digitFormat[k], [&](QStringView token) { pen.drawDigitToken(token, input.reading, input); });
+    forEachFormatToken(skin.digitFormat[k],
+                       [&](QStringView token) { pen.drawDigitToken(token, input.reading, input); });
     noteDrawn(pen, drawn);
     return true;
 }
@@ -286,8 +276,8 @@ bool drawStringDisplay(QImage &frame, const SkinModel &skin, int display, const 
     if (!validSet(skin.stringSet[k]))
         return false;
     GlyphPen pen(frame, skin, skin.stringSet[k], skin.stringPos[k], transparentMode(mode));
-    drawFormat(skin.stringFormat[k],
-               [&](QStringView token) { pen.drawStringToken(token, input.reading, input.hourHalf); });
+    forEachFormatToken(skin.stringFormat[k],
+                       [&](QStringView token) { pen.drawStringToken(token, input.reading, input.hourHalf); });
     noteDrawn(pen, drawn);
     return true;
 }
@@ -301,7 +291,7 @@ bool drawCountdownDisplay(QImage &frame, const SkinModel &skin, const DisplayInp
     if (!validSet(skin.countdownSet))
         return false;
     GlyphPen pen(frame, skin, skin.countdownSet, skin.countdownPos, transparentMode(mode));
-    drawFormat(skin.countdownFormat, [&](QStringView token) {
+    forEachFormatToken(skin.countdownFormat, [&](QStringView token) {
         pen.drawCountdownToken(token, input.countdownSeconds, input.countDrawPos);
     });
     noteDrawn(pen, drawn);

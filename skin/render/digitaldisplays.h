@@ -23,6 +23,18 @@ struct DisplayInput
     int countDrawPos = 0;
 };
 
+// Calls `token` with each two-character token of a display format, at most five: a longer
+// format is cut, and an odd length ends in a one-character token that matches nothing.
+template<typename Token>
+void forEachFormatToken(QStringView format, Token &&token)
+{
+    constexpr qsizetype formatLength = 10;
+    constexpr qsizetype tokenLength = 2;
+    const QStringView shown = format.left(formatLength);
+    for (qsizetype at = 0; at < shown.size(); at += tokenLength)
+        token(shown.mid(at, tokenLength));
+}
+
 // Draws the tokens of one display with one glyph set, moving the pen as the glyphs do.
 class GlyphPen
 {

@@ -1,17 +1,16 @@
 #include "skin/render/halfsecond.h"
 
+#include "skin/render/digitaldisplays.h"
+
 namespace hv {
 
 namespace {
 
-// Formats are read in two-character tokens, at most five of them.
 bool hasColonToken(QStringView format)
 {
-    for (qsizetype i = 0; i + 1 < format.size() && i < 10; i += 2) {
-        if (format.mid(i, 2) == u"::")
-            return true;
-    }
-    return false;
+    bool found = false;
+    forEachFormatToken(format, [&found](QStringView token) { found = found || token == u"::"; });
+    return found;
 }
 
 } // namespace
