@@ -1,6 +1,7 @@
 #include "skin/model/defaultskin.h"
 #include "skin/render/colourtint.h"
 #include "skin/render/framecomposer.h"
+#include "skin/render/framediff.h"
 #include "skin/render/windowshape.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,31 @@ static void BM_ComposeFrameBuiltIn(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ComposeFrameBuiltIn)->Unit(benchmark::kMicrosecond);
+
+// What the idle clock does per face change: the built-in skin's colon blinks, two frames take
+// turns, and the changed rectangle is found.
+static void BM_IdleFaceChange(benchmark::State &state)
+{
+    const std::optional<hv::SkinModel> skin = hv::buildDefaultSkin();
+    if (!skin) {
+        state.SkipWithError("built-in pictures missing");
+        return;
+    }
+    hv::FrameInput input;
+    input.reading.clockHour = 9;
+    input.reading.clockMinute = 5;
+    input.colonFrash = 1;
+    std::array<hv::Frame, 2> frames;
+    int front = 0;
+    for (auto _ : state) {
+        input.tickInSecond = input.tickInSecond == 0 ? 5 : 0;
+        hv::Frame &next = frames[size_t(1 - front)];
+        hv::composeFrame(*skin, input, next);
+        benchmark::DoNotOptimize(hv::changedRect(next, frames[size_t(front)]));
+        front = 1 - front;
+    }
+}
+BENCHMARK(BM_IdleFaceChange)->Unit(benchmark::kMicrosecond);
 
 // Both tints after a skin load: the built-in skin with ten full-screen backgrounds.
 static void BM_TintsTenFullHdBackgrounds(benchmark::State &state)

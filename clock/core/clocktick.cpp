@@ -56,11 +56,14 @@ bool sleepTimeReached(const Settings &settings, const ElapsedTime &runTime)
 
 int nextTickDelay(int millisecond, bool everyTick, bool secondHalfDiffers)
 {
+    // Counted from the marks moved by tickAfterMarkMs; the first milliseconds of a second still
+    // belong to the end of the one before.
+    const int sinceMark = (millisecond + 1000 - tickAfterMarkMs) % 1000;
     if (everyTick)
-        return 100 - millisecond % 100;
-    if (millisecond < 500 && !secondHalfDiffers)
-        return 1000 - millisecond;
-    return 500 - millisecond % 500;
+        return 100 - sinceMark % 100;
+    if (sinceMark < 500 && !secondHalfDiffers)
+        return 1000 - sinceMark;
+    return 500 - sinceMark % 500;
 }
 
 } // namespace hv

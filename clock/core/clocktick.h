@@ -61,6 +61,12 @@ private:
 // Whether the clock quits now; the run time is checked twice a second.
 bool sleepTimeReached(const Settings &settings, const ElapsedTime &runTime);
 
+// Ticks come this long after each mark rather than on it: a timer that fires a hair early then
+// never reads the half second before the one it was set for, and the clock does not wake
+// together with everything else that keeps time on the whole second (side by side with xclock,
+// waking on the mark cost about 0.2 ms more CPU per wake-up). Nobody sees 2 ms.
+inline constexpr int tickAfterMarkMs = 2;
+
 // Milliseconds from `millisecond` (within the current second) to the next tick: the next
 // 100 ms mark while something needs every tick (the pointer over the clock, a drag); else the
 // next half second, the finest step at which an idle frame can change, or the next whole

@@ -26,7 +26,8 @@ TitleUpdate titlesOnMinimise(DisplayState target, int titleChange, const ClockRe
 TitleUpdate titlesOnRefresh(DisplayState state, int titleChange, const ClockReading &reading)
 {
     TitleUpdate update;
-    if (titleChange != 1)
+    // A shown clock has no title to refresh: no text is made on its tick.
+    if (titleChange != 1 || state == DisplayState::Shown)
         return update;
     const QString text = timeText(reading);
     if (state == DisplayState::Taskbar) {

@@ -197,12 +197,13 @@ void Tfrm_main::composeFrame(const FrameInput &input)
 {
     // Two frames take turns, so no frame is ever copied: the new one is drawn over the older
     // one and compared with the newer. Only what changed is pushed to the screen: a blinking
-    // colon costs its own few pixels rather than the whole window.
+    // colon costs its own few pixels rather than the whole window. Painted at once: a posted
+    // update would cost the event loop another round per tick.
     Frame &next = m_frames[size_t(1 - m_front)];
     hv::composeFrame(m_skin, input, next);
     if (const QRect changed = changedRect(next, m_frames[size_t(m_front)]); !changed.isEmpty()) {
         m_front = 1 - m_front;
-        update(changed);
+        repaint(changed);
     }
 }
 

@@ -52,16 +52,10 @@ bool drawnMode(int mode)
     return mode >= DisplayOpaque && mode <= DisplayTransparentNoCountdown;
 }
 
-void noteDrawn(const GlyphPen &pen, QList<QRect> *drawn)
-{
-    if (drawn && !pen.drawn().isEmpty())
-        drawn->append(pen.drawn());
-}
-
 } // namespace
 
-GlyphPen::GlyphPen(QImage &frame, const SkinModel &skin, int set, QPoint at, bool transparent)
-    : m_frame(frame)
+GlyphPen::GlyphPen(BlitList &out, const SkinModel &skin, int set, QPoint at, bool transparent)
+    : m_out(out)
     , m_skin(skin)
     , m_set(size_t(set - 1))
     , m_pen(at)
@@ -73,10 +67,9 @@ void GlyphPen::drawCell(const QImage &picture, int x, int width, int height)
 {
     const QRect cell(x, 0, width, height);
     if (m_transparent)
-        blitKeyed(m_frame, m_pen, picture, cell, cellKeyColour(picture, cell));
+        m_out.push_back(keyedBlit(picture, m_pen, cell, cellKeyColour(picture, cell)));
     else
-        blitOpaque(m_frame, m_pen, picture, cell);
-    m_drawn |= QRect(m_pen, cell.size());
+        m_out.push_back(opaqueBlit(picture, m_pen, cell));
     m_pen.rx() += width;
 }
 
@@ -250,8 +243,10 @@ void GlyphPen::drawCountdownToken(QStringView token, int remainingSeconds, int c
     }
 }
 
-bool drawDigitDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input,
-                      QList<QRect> *drawn)
+namespace {
+
+// Each returns false when the display cannot be drawn at all (a glyph set outside 1-3).
+bool planDigitDisplay(const SkinModel &skin, int display, const DisplayInput &input, BlitList &out)
 {
     const auto k = size_t(display);
     const int mode = skin.digitMode[k];
@@ -259,15 +254,13 @@ bool drawDigitDisplay(QImage &frame, const SkinModel &skin, int display, const D
         return true;
     if (!validSet(skin.digitSet[k]))
         return false;
-    GlyphPen pen(frame, skin, skin.digitSet[k], skin.digitPos[k], transparentMode(mode));
+    GlyphPen pen(out, skin, skin.digitSet[k], skin.digitPos[k], transparentMode(mode));
     forEachFormatToken(skin.digitFormat[k],
                        [&](QStringView token) { pen.drawDigitToken(token, input.reading, input); });
-    noteDrawn(pen, drawn);
     return true;
 }
 
-bool drawStringDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input,
-                       QList<QRect> *drawn)
+bool planStringDisplay(const SkinModel &skin, int display, const DisplayInput &input, BlitList &out)
 {
     const auto k = size_t(display);
     const int mode = skin.stringMode[k];
@@ -275,36 +268,40 @@ bool drawStringDisplay(QImage &frame, const SkinModel &skin, int display, const 
         return true;
     if (!validSet(skin.stringSet[k]))
         return false;
-    GlyphPen pen(frame, skin, skin.stringSet[k], skin.stringPos[k], transparentMode(mode));
+    GlyphPen pen(out, skin, skin.stringSet[k], skin.stringPos[k], transparentMode(mode));
     forEachFormatToken(skin.stringFormat[k],
                        [&](QStringView token) { pen.drawStringToken(token, input.reading, input.hourHalf); });
-    noteDrawn(pen, drawn);
     return true;
 }
 
-bool drawCountdownDisplay(QImage &frame, const SkinModel &skin, const DisplayInput &input, QList<QRect> *drawn)
+void planCountdownDisplay(const SkinModel &skin, const DisplayInput &input, BlitList &out)
 {
     // Shown only while a countdown is under way; modes 3 and 4 draw like 1 and 2 here.
     const int mode = skin.countdownMode;
-    if (!input.countdownActive || !drawnMode(mode) || skin.countdownFormat.isEmpty())
-        return true;
-    if (!validSet(skin.countdownSet))
-        return false;
-    GlyphPen pen(frame, skin, skin.countdownSet, skin.countdownPos, transparentMode(mode));
+    if (!input.countdownActive || !drawnMode(mode) || skin.countdownFormat.isEmpty() || !validSet(skin.countdownSet))
+        return;
+    GlyphPen pen(out, skin, skin.countdownSet, skin.countdownPos, transparentMode(mode));
     forEachFormatToken(skin.countdownFormat, [&](QStringView token) {
         pen.drawCountdownToken(token, input.countdownSeconds, input.countDrawPos);
     });
-    noteDrawn(pen, drawn);
-    return true;
 }
 
-void drawDisplays(QImage &frame, const SkinModel &skin, const DisplayInput &input, QList<QRect> *drawn)
+} // namespace
+
+void planDisplays(const SkinModel &skin, const DisplayInput &input, BlitList &out)
 {
-    for (int k = 0; k < digitDisplayCount && drawDigitDisplay(frame, skin, k, input, drawn); ++k) {
+    for (int k = 0; k < digitDisplayCount && planDigitDisplay(skin, k, input, out); ++k) {
     }
-    for (int k = 0; k < stringDisplayCount && drawStringDisplay(frame, skin, k, input, drawn); ++k) {
+    for (int k = 0; k < stringDisplayCount && planStringDisplay(skin, k, input, out); ++k) {
     }
-    drawCountdownDisplay(frame, skin, input, drawn);
+    planCountdownDisplay(skin, input, out);
+}
+
+void drawDisplays(QImage &frame, const SkinModel &skin, const DisplayInput &input)
+{
+    BlitList blits;
+    planDisplays(skin, input, blits);
+    paintBlits(frame, blits);
 }
 
 } // namespace hv

@@ -2,6 +2,7 @@
 
 #include "common/clockreading.h"
 #include "skin/model/skinmodel.h"
+#include "skin/render/blitlist.h"
 
 #include <QImage>
 #include <QList>
@@ -35,15 +36,13 @@ void forEachFormatToken(QStringView format, Token &&token)
         token(shown.mid(at, tokenLength));
 }
 
-// Draws the tokens of one display with one glyph set, moving the pen as the glyphs do.
+// Lays out the tokens of one display with one glyph set, moving the pen as the glyphs do.
 class GlyphPen
 {
 public:
-    GlyphPen(QImage &frame, const SkinModel &skin, int set, QPoint at, bool transparent);
+    GlyphPen(BlitList &out, const SkinModel &skin, int set, QPoint at, bool transparent);
 
     QPoint position() const { return m_pen; }
-    // Every cell drawn so far, in frame coordinates (unclipped).
-    QRect drawn() const { return m_drawn; }
 
     void drawDigitToken(QStringView token, const ClockReading &reading, const DisplayInput &input);
     void drawStringToken(QStringView token, const ClockReading &reading, int hourHalf);
@@ -62,25 +61,16 @@ private:
     void drawSlash();
     void drawColon(bool off);
 
-    QImage &m_frame;
+    BlitList &m_out;
     const SkinModel &m_skin;
     const size_t m_set; // 0-based
     QPoint m_pen;
     const bool m_transparent;
-    QRect m_drawn;
 };
 
-// Each returns false when the display cannot be drawn at all (a glyph set outside 1-3); the
-// caller then leaves out the remaining displays of the same kind.
-// The rectangle each drew over is added to *drawn when given.
-bool drawDigitDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input,
-                      QList<QRect> *drawn = nullptr);
-bool drawStringDisplay(QImage &frame, const SkinModel &skin, int display, const DisplayInput &input,
-                       QList<QRect> *drawn = nullptr);
-bool drawCountdownDisplay(QImage &frame, const SkinModel &skin, const DisplayInput &input,
-                          QList<QRect> *drawn = nullptr);
-
-// Digital displays 1-6, text-symbol displays 1-3 and the countdown display, in that order.
-void drawDisplays(QImage &frame, const SkinModel &skin, const DisplayInput &input, QList<QRect> *drawn = nullptr);
+// Digital displays 1-6, text-symbol displays 1-3 and the countdown display, in that order; a
+// display whose glyph set lies outside 1-3 leaves out the rest of its kind.
+void planDisplays(const SkinModel &skin, const DisplayInput &input, BlitList &out);
+void drawDisplays(QImage &frame, const SkinModel &skin, const DisplayInput &input);
 
 } // namespace hv

@@ -4,7 +4,7 @@
 #include "skin/render/blit.h"
 #include "skin/render/digitaldisplays.h"
 
-#include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -39,22 +39,14 @@ int scheduledBackground(const SkinModel &skin, int halfSeconds)
 
 namespace {
 
-// Puts the background under the frame: only where the frame was drawn over it when it already
-// holds that background, else the whole picture.
-void restoreBackground(const QImage &background, Frame &frame)
+bool holdsBackground(const Frame &frame, const QImage &background)
 {
-    const bool sameBackground = !frame.anywhere && frame.backgroundKey == background.cacheKey()
-        && frame.image.size() == background.size() && frame.image.format() == QImage::Format_RGB32
-        && background.format() == QImage::Format_RGB32;
-    frame.backgroundKey = background.cacheKey();
-    frame.anywhere = false;
-    if (sameBackground) {
-        for (const QRect &rect : std::as_const(frame.drawn))
-            blitOpaque(frame.image, rect.topLeft(), background, rect);
-        frame.drawn.clear();
-        return;
-    }
-    frame.drawn.clear();
+    return !frame.anywhere && frame.backgroundKey == background.cacheKey() && frame.image.size() == background.size()
+        && frame.image.format() == QImage::Format_RGB32 && background.format() == QImage::Format_RGB32;
+}
+
+void putBackground(const QImage &background, Frame &frame)
+{
     if (frame.image.size() != background.size() || frame.image.format() != QImage::Format_RGB32)
         frame.image = QImage(background.size(), QImage::Format_RGB32);
     if (background.isNull())
@@ -69,7 +61,23 @@ void restoreBackground(const QImage &background, Frame &frame)
     blitOpaque(frame.image, {0, 0}, source, source.rect());
 }
 
-void drawButtons(const SkinModel &skin, const FrameInput &input, Frame &frame)
+// The frame already holds this background and an older list of blits: only the cells where the
+// two lists differ are restored and drawn again, each blit cut to them in drawing order.
+void redrawDifferences(const QImage &background, const BlitList &blits, Frame &frame)
+{
+    QVarLengthArray<QRect, 16> damaged;
+    forEachDifference(frame.blits, blits, [&](QRect area) { damaged.append(area); });
+    for (const QRect &area : std::as_const(damaged))
+        blitOpaque(frame.image, area.topLeft(), background, area);
+    for (const Blit &blit : blits) {
+        for (const QRect &area : std::as_const(damaged)) {
+            if (blit.target.intersects(area))
+                paintBlit(frame.image, blit, area);
+        }
+    }
+}
+
+void planButtons(const SkinModel &skin, const FrameInput &input, Frame &frame, BlitList &out)
 {
     for (int i = 0; i < skinButtonCount; ++i) {
         const auto button = SkinButton(i);
@@ -85,14 +93,10 @@ void drawButtons(const SkinModel &skin, const FrameInput &input, Frame &frame)
         }
         const QImage &shown = skin.buttonPictureTinted(shownPicture(button, input.buttons));
         const QRect source = buttonFrameRect(shown, which);
-        frame.drawn.append(area);
-        if (source.size() == area.size()) {
-            blitOpaque(frame.image, area.topLeft(), shown, source);
-        } else if (!area.isEmpty() && !source.isEmpty()) {
-            // A shown picture of another size than its reference is stretched into the area.
-            QPainter painter(&frame.image);
-            painter.drawImage(area, shown, source);
-        }
+        if (source.size() == area.size())
+            out.push_back(opaqueBlit(shown, area.topLeft(), source));
+        else if (!area.isEmpty() && !source.isEmpty())
+            out.push_back(stretchedBlit(shown, area, source)); // another size than its reference
     }
 }
 
@@ -101,17 +105,27 @@ void drawButtons(const SkinModel &skin, const FrameInput &input, Frame &frame)
 void composeFrame(const SkinModel &skin, const FrameInput &input, Frame &frame)
 {
     const int number = scheduledBackground(skin, halfSecondCount(input.reading, input.tickInSecond));
-    restoreBackground(skin.backgroundTinted[size_t(number)], frame);
-    drawButtons(skin, input, frame);
-
+    const QImage &background = skin.backgroundTinted[size_t(number)];
     const bool underWay = countdownUnderWay(input.buttons.countdownState);
     const DisplayInput displays{input.reading,      input.tickInSecond, underWay,          input.countdownSeconds,
                                 input.hourHalf,     input.colonFrash,   input.countDrawPos};
-    drawDisplays(frame.image, skin, displays, &frame.drawn);
-    if (std::any_of(skin.analogMode.begin(), skin.analogMode.end(), [](int mode) { return mode != 0; })) {
-        frame.anywhere = true;
-        drawAnalogClocks(frame.image, skin, AnalogInput{input.reading, input.handsSmooth == 1, underWay});
+    BlitList blits;
+    blits.reserve(frame.blits.size());
+    planButtons(skin, input, frame, blits);
+    planDisplays(skin, displays, blits);
+    const bool analog = std::any_of(skin.analogMode.begin(), skin.analogMode.end(), [](int mode) { return mode != 0; });
+
+    if (!analog && holdsBackground(frame, background)) {
+        redrawDifferences(background, blits, frame);
+    } else {
+        putBackground(background, frame);
+        paintBlits(frame.image, blits);
+        frame.backgroundKey = background.cacheKey();
     }
+    frame.anywhere = analog;
+    frame.blits = std::move(blits);
+    if (analog)
+        drawAnalogClocks(frame.image, skin, AnalogInput{input.reading, input.handsSmooth == 1, underWay});
 }
 
 } // namespace hv

@@ -2,6 +2,7 @@
 
 #include "common/clockreading.h"
 #include "skin/model/skinmodel.h"
+#include "skin/render/blitlist.h"
 #include "skin/render/skinbuttons.h"
 
 #include <QImage>
@@ -35,11 +36,11 @@ struct Frame
     QImage image;
     // 1 for each button drawn with its hover or pressed frame.
     std::array<int, skinButtonCount> hover{};
-    // What lies over the background picture (by its cache key), so that the next frame composed
-    // into this one restores and compares only those rectangles; `anywhere` when something was
-    // drawn whose bounds are not known (analog hands).
+    // The background picture (by its cache key) and what lies over it, so that the next frame
+    // composed into this one redraws, and a comparison looks at, only the cells whose blits
+    // differ; `anywhere` when something was drawn that the list does not hold (analog hands).
     qint64 backgroundKey = 0;
-    QList<QRect> drawn;
+    BlitList blits;
     bool anywhere = true;
 };
 

@@ -63,14 +63,10 @@ QRect changedRect(const Frame &now, const Frame &shown)
         return changedRect(now.image, shown.image);
     if (!comparable(now.image, shown.image))
         return now.image.rect();
-    // Outside what either drew, both show the same background.
+    // Both hold the same background; outside the cells whose blits differ they are the same.
     QRect changed;
-    for (const QRect &rect : now.drawn)
-        changed |= changedWithin(now.image, shown.image, rect);
-    for (const QRect &rect : shown.drawn) {
-        if (!now.drawn.contains(rect)) // the same button or glyph run is looked at once
-            changed |= changedWithin(now.image, shown.image, rect);
-    }
+    forEachDifference(now.blits, shown.blits,
+                      [&](QRect area) { changed |= changedWithin(now.image, shown.image, area); });
     return changed;
 }
 

@@ -11,8 +11,8 @@ namespace hv {
 // same, the whole of `now` when their sizes or layouts differ. Only that much goes to the screen.
 QRect changedRect(const QImage &now, const QImage &shown);
 
-// The same for two composed frames, looking only where either was drawn over the background
-// when both hold the same one: an idle clock compares a few glyphs, not its whole face.
+// The same for two composed frames, looking only at the cells whose blits differ when both hold
+// the same background: an idle clock compares a colon, not its whole face.
 QRect changedRect(const Frame &now, const Frame &shown);
 
 } // namespace hv

@@ -81,13 +81,16 @@ void TestClockTick::nextTickDelay_data()
     QTest::addColumn<bool>("everyTick");
     QTest::addColumn<bool>("secondHalfDiffers");
     QTest::addColumn<int>("delay");
-    QTest::newRow("busy, on the mark") << 300 << true << false << 100;
-    QTest::newRow("busy, late") << 307 << true << true << 93;
-    QTest::newRow("idle, first half") << 120 << false << true << 380;
-    QTest::newRow("idle, on the half") << 500 << false << true << 500;
-    QTest::newRow("idle, end of second") << 999 << false << true << 1;
-    QTest::newRow("idle, nothing changes at the half") << 120 << false << false << 880;
-    QTest::newRow("idle, already in the second half") << 620 << false << false << 380;
+    // Ticks fall 2 ms after each mark.
+    QTest::newRow("busy, on time") << 302 << true << false << 100;
+    QTest::newRow("busy, late") << 307 << true << true << 95;
+    QTest::newRow("busy, on the bare mark") << 300 << true << true << 2;
+    QTest::newRow("idle, first half") << 120 << false << true << 382;
+    QTest::newRow("idle, on time at the half") << 502 << false << true << 500;
+    QTest::newRow("idle, end of second") << 999 << false << true << 3;
+    QTest::newRow("idle, second begun, its tick not yet") << 1 << false << false << 1;
+    QTest::newRow("idle, nothing changes at the half") << 120 << false << false << 882;
+    QTest::newRow("idle, already in the second half") << 620 << false << false << 382;
 }
 
 void TestClockTick::nextTickDelay()
@@ -101,7 +104,7 @@ void TestClockTick::nextTickDelay()
 
 void TestClockTick::pacingForFace_data()
 {
-    // The built-in skin at 300 ms into a second; its first display shows "Hs::Mi".
+    // The built-in skin on its tick 302 ms into a second; its first display shows "Hs::Mi".
     QTest::addColumn<bool>("pointerInside");
     QTest::addColumn<bool>("moving");
     QTest::addColumn<int>("pressed");
@@ -135,7 +138,7 @@ void TestClockTick::pacingForFace()
     face.pressed[4] = pressed;
     face.handsSmooth = handsSmooth;
     face.colonFrash = colonFrash;
-    QCOMPARE(hv::nextTickDelay(300, hv::TickActivity{pointerInside, moving}, skin, face), delay);
+    QCOMPARE(hv::nextTickDelay(302, hv::TickActivity{pointerInside, moving}, skin, face), delay);
 }
 
 void TestClockTick::uptimeAndRunTime()

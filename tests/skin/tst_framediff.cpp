@@ -47,6 +47,7 @@ void TestFrameDiff::framesTakingTurnsMatchFreshOnes_data()
     QTest::newRow("background schedule") << u"schedule"_s;
     QTest::newRow("analog clock") << u"analog"_s;
     QTest::newRow("countdown hides a display") << u"countdown"_s;
+    QTest::newRow("keyed glyphs overlap, a stretched button") << u"overlap"_s;
 }
 
 // The clock composes into two frames in turn, restoring and comparing only what was drawn over
@@ -69,6 +70,16 @@ void TestFrameDiff::framesTakingTurnsMatchFreshOnes()
         model.countdownFormat = u"Mi::Se"_s;
         model.countdownSet = 1;
         model.countdownPos = QPoint(10, 40);
+    }
+    if (skin == u"overlap") {
+        // A transparent display over another: a glyph redrawn in one must not wipe the other.
+        model.digitMode[1] = hv::DisplayTransparent;
+        model.digitFormat[1] = u"Se::Mi"_s;
+        model.digitPos[1] = model.digitPos[0] + QPoint(5, 3);
+        // The Pause picture larger than the Start button's area: drawn stretched.
+        const auto pause = size_t(hv::ButtonImage::Pause);
+        model.buttonImageTinted[pause] = model.buttonImageTinted[pause].scaled(
+            model.buttonImageTinted[pause].size() * 2);
     }
     QRandomGenerator random(4242);
     std::array<hv::Frame, 2> frames;

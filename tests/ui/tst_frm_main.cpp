@@ -257,9 +257,10 @@ void TestFrmMain::idleClockWakesOnlyForChanges_data()
 {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<int>("interval");
-    // The blinking colon changes the face at the half second; a steady one does not.
-    QTest::newRow("blinking colon") << QByteArray("[data]\r\ncolonFrash=1\r\n") << 380;
-    QTest::newRow("steady colon") << QByteArray("[data]\r\ncolonFrash=0\r\n") << 880;
+    // The blinking colon changes the face at the half second; a steady one does not. Ticks fall
+    // 2 ms after the marks.
+    QTest::newRow("blinking colon") << QByteArray("[data]\r\ncolonFrash=1\r\n") << 382;
+    QTest::newRow("steady colon") << QByteArray("[data]\r\ncolonFrash=0\r\n") << 882;
 }
 
 void TestFrmMain::idleClockWakesOnlyForChanges()
@@ -282,7 +283,7 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
     QCoreApplication::sendEvent(&window, &enter);
     m_time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 3, 230)), 11'110);
     window.timer1_Timer();
-    QCOMPARE(window.tickInterval(), 70);
+    QCOMPARE(window.tickInterval(), 72);
 }
 
 void TestFrmMain::sleepEndsTheClock()
