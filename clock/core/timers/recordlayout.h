@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <span>
+#include <variant>
+
+namespace hv {
+
+// A numeric field whose characters are not all digits, or that the line ends before, reads as
+// this. No clock, date or run-time value is negative, so such a field never matches.
+inline constexpr int unreadableField = -1;
+
+// The weekday characters of a standard or periodical record, Sunday first: '1' fires on that
+// day, '0' does not, '2' no day was chosen.
+struct WeekdayMask
+{
+    std::array<QChar, 7> days{u'2', u'2', u'2', u'2', u'2', u'2', u'2'};
+
+    // weekday: 1 = Sunday .. 7 = Saturday.
+    bool firesOn(int weekday) const { return weekday >= 1 && weekday <= 7 && days[size_t(weekday - 1)] == u'1'; }
+    static WeekdayMask fromText(QStringView text);
+    QString text() const { return QString(days.data(), qsizetype(days.size())); }
+    bool operator==(const WeekdayMask &) const = default;
+};
+
+// Why a record could not be written: a value that does not fit its field, or a text that would
+// need a fifth digit in a length or position field, or a line break.
+struct RecordRefusal
+{
+    QString reason;
+    bool operator==(const RecordRefusal &) const = default;
+};
+
+// A record's line, or why it cannot be written.
+using RecordLine = std::variant<QString, RecordRefusal>;
+
+namespace recordlayout {
+
+// The three length fields that locate the free texts after the fixed part.
+enum class TextField { ParameterLength, MessagePosition, MessageLength };
+
+// One fixed-width field and where its value lives in the record type R. Numbers are zero-padded
+// decimals; characters and codes are taken as they stand.
+template <class R>
+struct Field
+{
+    QStringView name;
+    int width;
+    std::variant<int R::*, QChar R::*, QString R::*, WeekdayMask R::*, TextField> member;
+};
+
+// Lengths and positions have four digits.
+inline constexpr int largestFieldNumber = 9999;
+
+// Characters of a code field that the line ends before read as '*': a code no record is written
+// with, so a flag so cut is not set, a weekday does not fire and an action does nothing.
+inline constexpr QChar missingCharacter = u'*';
+
+int readNumber(QStringView text, int width);
+QString codeText(QStringView text, int width);
+bool holdsLineBreak(QStringView text);
+
+template <class R>
+int fixedLength(std::span<const Field<R>> fields, bool separated)
+{
+    int length = 0;
+    for (const Field<R> &field : fields)
+        length += field.width + (separated ? 1 : 0);
+    return length;
+}
+
+// Reads every field by its position, without checking the separators. The parameter text starts
+// right after the fixed part; the message text at its stored position. A length or position
+// that does not parse gives an empty text, and a text running past the end of the line is cut
+// there.
+template <class R>
+R parse(QStringView line, std::span<const Field<R>> fields, bool separated, R record = R())
+{
+    qsizetype at = 0;
+    int parameterLength = unreadableField;
+    int messagePosition = unreadableField;
+    int messageLength = unreadableField;
+    for (const Field<R> &field : fields) {
+        const QStringView text = line.mid(at, field.width);
+        at += field.width + (separated ? 1 : 0);
+        if (const auto number = std::get_if<int R::*>(&field.member)) {
+            record.**number = readNumber(text, field.width);
+        } else if (const auto character = std::get_if<QChar R::*>(&field.member)) {
+            record.**character = text.isEmpty() ? missingCharacter : text.front();
+        } else if (const auto code = std::get_if<QString R::*>(&field.member)) {
+            record.**code = codeText(text, field.width);
+        } else if (const auto mask = std::get_if<WeekdayMask R::*>(&field.member)) {
+            record.**mask = WeekdayMask::fromText(text);
+        } else {
+            const int value = readNumber(text, field.width);
+            switch (std::get<TextField>(field.member)) {
+            case TextField::ParameterLength: parameterLength = value; break;
+            case TextField::MessagePosition: messagePosition = value; break;
+            case TextField::MessageLength: messageLength = value; break;
+            }
+        }
+    }
+    record.parameter = parameterLength >= 0 ? line.mid(at, parameterLength).toString() : QString();
+    record.message = messagePosition >= 1 && messageLength >= 0
+        ? line.mid(messagePosition - 1, messageLength).toString()
+        : QString();
+    return record;
+}
+
+// Writes the fields in order and the texts after them, or refuses what would not read back the
+// same.
+template <class R>
+RecordLine format(const R &record, std::span<const Field<R>> fields, bool separated, QStringView kind)
+{
+    using namespace Qt::StringLiterals;
+    const int fixed = fixedLength(fields, separated);
+    const qsizetype parameterLimit = largestFieldNumber - fixed - 1;
+    if (record.parameter.size() > parameterLimit)
+        return RecordRefusal{u"the parameter text has %1 characters; %2 holds at most %3"_s.arg(record.parameter.size())
+                                 .arg(kind)
+                                 .arg(parameterLimit)};
+    if (record.message.size() > largestFieldNumber)
+        return RecordRefusal{u"the message text has %1 characters; a record holds at most %2"_s
+                                 .arg(record.message.size())
+                                 .arg(largestFieldNumber)};
+    if (holdsLineBreak(record.parameter) || holdsLineBreak(record.message))
+        return RecordRefusal{u"a text of a record cannot hold a line break"_s};
+
+    QString line;
+    line.reserve(fixed + record.parameter.size() + record.message.size());
+    for (const Field<R> &field : fields) {
+        QString text;
+        if (const auto number = std::get_if<int R::*>(&field.member)) {
+            text = QString::number(record.**number);
+        } else if (const auto character = std::get_if<QChar R::*>(&field.member)) {
+            text = QString(record.**character);
+        } else if (const auto code = std::get_if<QString R::*>(&field.member)) {
+            text = record.**code;
+        } else if (const auto mask = std::get_if<WeekdayMask R::*>(&field.member)) {
+            text = (record.**mask).text();
+        } else {
+            switch (std::get<TextField>(field.member)) {
+            case TextField::ParameterLength: text = QString::number(record.parameter.size()); break;
+            case TextField::MessagePosition: text = QString::number(fixed + 1 + record.parameter.size()); break;
+            case TextField::MessageLength: text = QString::number(record.message.size()); break;
+            }
+        }
+        const bool numeric = !std::holds_alternative<QChar R::*>(field.member)
+            && !std::holds_alternative<QString R::*>(field.member)
+            && !std::holds_alternative<WeekdayMask R::*>(field.member);
+        if (numeric) {
+            if (text.startsWith(u'-') || text.size() > field.width)
+                return RecordRefusal{u"%1 %2 does not fit its %3 digits"_s.arg(field.name).arg(text).arg(field.width)};
+            text = text.rightJustified(field.width, u'0');
+        } else if (text.size() != field.width || holdsLineBreak(text)) {
+            return RecordRefusal{u"%1 \"%2\" is not %3 characters"_s.arg(field.name, text).arg(field.width)};
+        }
+        line += text;
+        if (separated)
+            line += u'_';
+    }
+    line += record.parameter;
+    line += record.message;
+    return line;
+}
+
+} // namespace recordlayout
+
+} // namespace hv
