@@ -1,5 +1,7 @@
 #include "tools/hvskin/commandline.h"
 
+#include "clock/core/settingkeys.h"
+
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,38 @@ QList<std::pair<QString, QString>> optionsInOrder(const QCommandLineParser &pars
     for (const QString &name : parser.optionNames())
         options.append({name, parser.values(name).at(seen[name]++)});
     return options;
+}
+
+QDateTime parseLocalTime(const QString &text)
+{
+    for (const QString &format : {u"yyyy-MM-dd HH:mm:ss.zzz"_s, u"yyyy-MM-dd HH:mm:ss"_s}) {
+        const QDateTime at = QDateTime::fromString(text, format);
+        if (at.isValid())
+            return at;
+    }
+    return {};
+}
+
+std::optional<QString> applySetting(Settings &settings, const QString &assignment)
+{
+    const qsizetype eq = assignment.indexOf(u'=');
+    if (eq <= 0)
+        return u"--set wants KEY=VALUE, not \"%1\""_s.arg(assignment);
+    const QString key = assignment.left(eq);
+    const QString value = assignment.mid(eq + 1);
+    const SettingKey *row = findSettingKey(key);
+    if (!row)
+        return u"unknown settings key \"%1\""_s.arg(key);
+    if (row->text) {
+        settings.*row->text = value;
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok)
+        return u"the value of %1 must be an integer, not \"%2\""_s.arg(key, value);
+    settings.*row->number = number;
+    return std::nullopt;
 }
 
 } // namespace hv

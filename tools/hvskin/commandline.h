@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,5 +18,13 @@ std::optional<QString> parseCommandArguments(QCommandLineParser &parser, const Q
 
 // Every option given and its value, in the order given: checks then name the first mistake.
 QList<std::pair<QString, QString>> optionsInOrder(const QCommandLineParser &parser);
+
+// "YYYY-MM-DD hh:mm:ss" with or without ".zzz", local time; invalid when it is neither.
+QDateTime parseLocalTime(const QString &text);
+
+struct Settings;
+
+// `--set KEY=VALUE` on the settings: nothing when taken, else what is wrong with it.
+std::optional<QString> applySetting(Settings &settings, const QString &assignment);
 
 } // namespace hv

@@ -1,6 +1,7 @@
 #include "tools/hvskin/packcommand.h"
 #include "tools/hvskin/infocommand.h"
 #include "tools/hvskin/rendercommand.h"
+#include "tools/hvskin/timerscommand.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ constexpr char usage[] =
 
 int fail(const QString &message, int code)
 {
-    QTextStream(stderr) << "hvskin: " << message << '\n' << usage << hv::packUsage;
+    QTextStream(stderr) << "hvskin: " << message << '\n' << usage << hv::packUsage << hv::timersUsage;
     return code;
 }
 
@@ -29,7 +30,7 @@ int fail(const QString &message, int code)
 std::optional<QStringList> commandWords(const QStringList &all)
 {
     QCommandLineParser parser;
-    parser.addPositionalArgument(u"command"_s, u"render, info, pack or unpack"_s);
+    parser.addPositionalArgument(u"command"_s, u"render, info, pack, unpack or timers"_s);
     // What follows the command is the command's own, options and all.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.parse(all);
@@ -84,12 +85,25 @@ int render(const QStringList &arguments)
     return code;
 }
 
+int timers(const QStringList &arguments)
+{
+    const auto parsed = hv::parseTimersArguments(arguments);
+    if (const QString *problem = std::get_if<QString>(&parsed))
+        return fail(*problem, 2);
+    QString error;
+    const int code = hv::runTimers(std::get<hv::TimersRequest>(parsed), &error);
+    if (code == 2)
+        return fail(error, 2);
+    return code;
+}
+
 struct Command
 {
     QStringView name;
     int (*run)(const QStringList &arguments);
 };
-constexpr Command commands[] = {{u"render", render}, {u"info", info}, {u"pack", pack}, {u"unpack", unpack}};
+constexpr Command commands[] = {{u"render", render}, {u"info", info}, {u"pack", pack}, {u"unpack", unpack},
+                               {u"timers", timers}};
 
 } // namespace
 

@@ -2,7 +2,6 @@
 
 #include "clock/core/clockface.h"
 #include "clock/core/clockreading.h"
-#include "clock/core/settingkeys.h"
 #include "tools/hvskin/commandline.h"
 
 #include <algorithm>
@@ -13,44 +12,17 @@ namespace hv {
 
 namespace {
 
-QDateTime parseTime(const QString &text)
-{
-    for (const QString &format : {u"yyyy-MM-dd HH:mm:ss.zzz"_s, u"yyyy-MM-dd HH:mm:ss"_s}) {
-        const QDateTime at = QDateTime::fromString(text, format);
-        if (at.isValid())
-            return at;
-    }
-    return {};
-}
-
 // What is wrong with an option's value; nothing when it is taken.
 using Problem = std::optional<QString>;
 
 Problem applySet(RenderRequest &request, const QString &assignment)
 {
-    const qsizetype eq = assignment.indexOf(u'=');
-    if (eq <= 0)
-        return u"--set wants KEY=VALUE, not \"%1\""_s.arg(assignment);
-    const QString key = assignment.left(eq);
-    const QString value = assignment.mid(eq + 1);
-    const SettingKey *row = findSettingKey(key);
-    if (!row)
-        return u"unknown settings key \"%1\""_s.arg(key);
-    if (row->text) {
-        request.settings.*row->text = value;
-        return std::nullopt;
-    }
-    bool ok = false;
-    const int number = value.toInt(&ok);
-    if (!ok)
-        return u"the value of %1 must be an integer, not \"%2\""_s.arg(key, value);
-    request.settings.*row->number = number;
-    return std::nullopt;
+    return applySetting(request.settings, assignment);
 }
 
 Problem applyTime(RenderRequest &request, const QString &value)
 {
-    request.at = parseTime(value);
+    request.at = parseLocalTime(value);
     if (!request.at.isValid())
         return u"--at wants \"YYYY-MM-DD hh:mm:ss[.zzz]\", not \"%1\""_s.arg(value);
     return std::nullopt;
