@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -107,13 +108,17 @@ void simulateTimers(const TimersRequest &request, const Settings &settings, cons
     const ActiveWindows windows = ActiveWindows::fromSettings(settings);
     const int firstMillisecond = request.from.time().msec();
     const qint64 span = request.from.msecsTo(request.to);
+    // The same local times through Qt's own zone data: the C library's local time looks the zone
+    // file up again on every call, which cost most of a simulated day.
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime from = zone.isValid() ? request.from.toTimeZone(zone) : request.from;
 
     qint64 clockTick = -1; // the latest clock tick, as an offset from --from
     const auto tickClockTo = [&](qint64 tick) {
         if (tick == clockTick)
             return;
         clockTick = tick;
-        time.set(request.from.addMSecs(tick), bootToFrom + tick);
+        time.set(from.addMSecs(tick), bootToFrom + tick);
         clock.tick(time, settings);
     };
 
@@ -122,7 +127,7 @@ void simulateTimers(const TimersRequest &request, const Settings &settings, cons
         const TimerTickOutcome outcome =
             engine.timer2_Timer({clock.reading(), clock.runTime(), clock.uptime(), windows}, lists);
         if (!outcome.queued.isEmpty() || !outcome.started.isEmpty()) {
-            const QDateTime at = request.from.addMSecs(run);
+            const QDateTime at = from.addMSecs(run);
             for (const QString &entry : outcome.queued)
                 sink(at, u"queued", entry);
             if (!outcome.started.isEmpty())
