@@ -77,8 +77,9 @@ int fixedLength(std::span<const Field<R>> fields, bool separated)
 // that does not parse gives an empty text, and a text running past the end of the line is cut
 // there.
 template <class R>
-R parse(QStringView line, std::span<const Field<R>> fields, bool separated, R record = R())
+R parse(QStringView line, std::span<const Field<R>> fields, bool separated)
 {
+    R record;
     qsizetype at = 0;
     int parameterLength = unreadableField;
     int messagePosition = unreadableField;
@@ -133,8 +134,11 @@ RecordLine format(const R &record, std::span<const Field<R>> fields, bool separa
     line.reserve(fixed + record.parameter.size() + record.message.size());
     for (const Field<R> &field : fields) {
         QString text;
-        if (const auto number = std::get_if<int R::*>(&field.member)) {
-            text = QString::number(record.**number);
+        int number = 0;
+        const bool numeric =
+            std::holds_alternative<int R::*>(field.member) || std::holds_alternative<TextField>(field.member);
+        if (const auto value = std::get_if<int R::*>(&field.member)) {
+            number = record.**value;
         } else if (const auto character = std::get_if<QChar R::*>(&field.member)) {
             text = QString(record.**character);
         } else if (const auto code = std::get_if<QString R::*>(&field.member)) {
@@ -143,17 +147,15 @@ RecordLine format(const R &record, std::span<const Field<R>> fields, bool separa
             text = (record.**mask).text();
         } else {
             switch (std::get<TextField>(field.member)) {
-            case TextField::ParameterLength: text = QString::number(record.parameter.size()); break;
-            case TextField::MessagePosition: text = QString::number(fixed + 1 + record.parameter.size()); break;
-            case TextField::MessageLength: text = QString::number(record.message.size()); break;
+            case TextField::ParameterLength: number = int(record.parameter.size()); break;
+            case TextField::MessagePosition: number = fixed + 1 + int(record.parameter.size()); break;
+            case TextField::MessageLength: number = int(record.message.size()); break;
             }
         }
-        const bool numeric = !std::holds_alternative<QChar R::*>(field.member)
-            && !std::holds_alternative<QString R::*>(field.member)
-            && !std::holds_alternative<WeekdayMask R::*>(field.member);
         if (numeric) {
-            if (text.startsWith(u'-') || text.size() > field.width)
-                return RecordRefusal{u"%1 %2 does not fit its %3 digits"_s.arg(field.name).arg(text).arg(field.width)};
+            text = QString::number(number);
+            if (number < 0 || text.size() > field.width)
+                return RecordRefusal{u"%1 %2 does not fit its %3 digits"_s.arg(field.name).arg(number).arg(field.width)};
             text = text.rightJustified(field.width, u'0');
         } else if (text.size() != field.width || holdsLineBreak(text)) {
             return RecordRefusal{u"%1 \"%2\" is not %3 characters"_s.arg(field.name, text).arg(field.width)};
