@@ -28,4 +28,10 @@ QRect QtScreenInfo::workArea() const
     return screen ? screen->availableGeometry() : QRect();
 }
 
+double QtScreenInfo::displayScale() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
+}
+
 } // namespace hv

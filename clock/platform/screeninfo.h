@@ -17,6 +17,9 @@ public:
     virtual QSize screenSize() const = 0;
     // The primary screen without task bars and panels.
     virtual QRect workArea() const = 0;
+    // Logical dots per inch of the primary screen over 96: what dialogs scale fonts and columns
+    // by. The device pixel ratio is Qt's own scaling and stays out of it.
+    virtual double displayScale() const = 0;
 };
 
 } // namespace hv

@@ -13,6 +13,7 @@
 #include "skin/render/windowshape.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +28,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     , m_windowHints(platform.windowHints)
     , m_notifier(platform.notifier)
     , m_store(dataDir, platform.screens)
+    , m_languageLoader(m_settings, QCoreApplication::applicationDirPath())
     , m_tick(platform.time.uptimeMs())
     , m_presence(new MinimisedPresence(this))
 {
@@ -60,6 +62,7 @@ void Tfrm_main::frm_Create()
     LoadedSettings loaded = m_store.loadSettings();
     m_settings = loaded.settings;
     m_lists = std::move(loaded.lists);
+    m_language = m_languageLoader.load();
 
     loadSkin();
     const QSize size = m_skin.background[0].size();
@@ -96,6 +99,11 @@ void Tfrm_main::reloadSkin(const QString &path)
     move(placeAfterResize(pos(), size, m_screens));
     applyWindowShape();
     composeFrame();
+}
+
+void Tfrm_main::loadLanguage(const QString &path)
+{
+    m_language = m_languageLoader.load(path);
 }
 
 void Tfrm_main::applyWindowShape()

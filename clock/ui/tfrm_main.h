@@ -2,6 +2,8 @@
 
 #include "clock/core/clocktick.h"
 #include "clock/core/displaystate.h"
+#include "clock/core/languageloader.h"
+#include "clock/core/languagetable.h"
 #include "clock/core/movesession.h"
 #include "clock/core/recordlists.h"
 #include "clock/core/settings.h"
@@ -38,6 +40,7 @@ public:
     const Settings &settings() const { return m_settings; }
     const SkinModel &skin() const { return m_skin; }
     const ClockTick &clockTick() const { return m_tick; }
+    const LanguageTable &language() const { return m_language; }
     // The frame composed last, and the one on the screen now.
     const QImage &composedFrame() const { return m_frames[size_t(m_front)].image; }
     const QImage &shownFrame() const { return m_frames[size_t(m_shownIndex)].image; }
@@ -49,6 +52,8 @@ public:
     void minimiseClock();
     // Shows the skin of another file (empty: the built-in skin) in a window of its size.
     void reloadSkin(const QString &path);
+    // The path becomes langFileName and the language is loaded at once (a dropped ".str" file).
+    void loadLanguage(const QString &path);
     void applyMainAlpha();
     void timer1_Timer();
     void trayIcon1_Click();
@@ -103,6 +108,8 @@ private:
     SettingsStore m_store;
 
     Settings m_settings;
+    LanguageLoader m_languageLoader; // works on m_settings
+    LanguageTable m_language;
     RecordLists m_lists;
     CountdownState m_countdownState = CountdownState::Stopped;
     SkinModel m_skin;

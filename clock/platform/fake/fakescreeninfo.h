@@ -22,6 +22,7 @@ public:
     }
 
     void setScreens(QList<Screen> screens) { m_screens = std::move(screens); }
+    void setDisplayScale(double scale) { m_displayScale = scale; }
 
     int monitorCount() const override { return int(m_screens.size()); }
     QRect virtualDesktop() const override
@@ -33,9 +34,11 @@ public:
     }
     QSize screenSize() const override { return m_screens.value(0).geometry.size(); }
     QRect workArea() const override { return m_screens.value(0).workArea; }
+    double displayScale() const override { return m_displayScale; }
 
 private:
     QList<Screen> m_screens;
+    double m_displayScale = 1.0;
 };
 
 } // namespace hv

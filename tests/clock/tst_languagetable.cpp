@@ -1,0 +1,198 @@
+#include "clock/core/displayscale.h"
+#include "clock/core/languageloader.h"
+#include "clock/core/languagetable.h"
+#include "clock/core/settingsstore.h"
+#include "clock/platform/fake/fakescreeninfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using hv::LanguageLoader;
+using hv::LanguageTable;
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestLanguageTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void missingFileGivesDefaultsAndSavesItsPath_data();
+    void missingFileGivesDefaultsAndSavesItsPath();
+    void configuredFileOrEnglishFallback_data();
+    void configuredFileOrEnglishFallback();
+    void partialFileKeepsDefaults();
+    void eachLoadReplacesTheWholeTable();
+    void scaledFontHeight_data();
+    void scaledFontHeight();
+    void keysNamedAtRunTime();
+};
+
+void TestLanguageTable::missingFileGivesDefaultsAndSavesItsPath_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::newRow("empty name") << QString();
+    QTest::newRow("file gone") << u"/nonexistent/lang_hv_german.str"_s;
+    QTest::newRow("a folder") << QDir::tempPath();
+}
+
+void TestLanguageTable::missingFileGivesDefaultsAndSavesItsPath()
+{
+    QFETCH(QString, configured);
+    // The program folder (without any language file) is not the data folder.
+    QTemporaryDir programDir;
+    QTemporaryDir dataDir;
+    QVERIFY(programDir.isValid() && dataDir.isValid());
+    const hv::FakeScreenInfo screens;
+    const hv::SettingsStore store(dataDir.path(), screens);
+    hv::Settings start;
+    start.langFileName = configured;
+    QVERIFY(store.saveSettings(start, {}, QPoint()).ok());
+
+    hv::LoadedSettings loaded = store.loadSettings();
+    LanguageLoader loader(loaded.settings, programDir.path());
+    const LanguageTable table = loader.load();
+
+    const QString english = programDir.path() + u"/lang_hv_english.str"_s;
+    QCOMPARE(loaded.settings.langFileName, english);
+    QCOMPARE(table, LanguageTable());
+    QCOMPARE(table.text(u"langPopupTop2"), u"* Top"_s);
+    QCOMPARE(table.text(u"langPopupClipNone"), u"[none]"_s);
+    QCOMPARE(table.text(u"langPopupRestart"), u"Restart"_s);
+    QCOMPARE(table.text(u"langMainCountdownNotUse1"), QString());
+    QCOMPARE(table.font1(), (hv::LanguageFont{QString(), -11}));
+    QCOMPARE(table.font2(), (hv::LanguageFont{QString(), -11}));
+
+    // The path written back goes out with the settings.
+    QVERIFY(store.saveSettings(loaded.settings, {}, QPoint()).ok());
+    QCOMPARE(store.loadSettings().settings.langFileName, english);
+}
+
+void TestLanguageTable::configuredFileOrEnglishFallback_data()
+{
+    QTest::addColumn<bool>("configuredExists");
+    QTest::addColumn<QString>("expectedExit");
+    QTest::newRow("configured file") << true << u"Beenden"_s;
+    QTest::newRow("English beside the program") << false << u"Quit"_s;
+}
+
+void TestLanguageTable::configuredFileOrEnglishFallback()
+{
+    QFETCH(bool, configuredExists);
+    QFETCH(QString, expectedExit);
+    QTemporaryDir programDir;
+    QTemporaryDir elsewhere;
+    QVERIFY(programDir.isValid() && elsewhere.isValid());
+    writeBytes(QDir(programDir.path()).filePath(u"lang_hv_english.str"_s), "[all]\r\nlangPopupExit=Quit\r\n");
+    const QString configured = QDir(elsewhere.path()).filePath(u"deutsch.str"_s);
+    if (configuredExists)
+        writeBytes(configured, "[all]\r\nlangPopupExit=Beenden\r\n");
+
+    hv::Settings settings;
+    settings.langFileName = configured;
+    LanguageLoader loader(settings, programDir.path());
+    QCOMPARE(loader.load().text(u"langPopupExit"), expectedExit);
+    QCOMPARE(settings.langFileName,
+             configuredExists ? configured : QDir(programDir.path()).filePath(u"lang_hv_english.str"_s));
+}
+
+void TestLanguageTable::partialFileKeepsDefaults()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = QDir(dir.path()).filePath(u"partial.str"_s);
+    writeBytes(path, "\xEF\xBB\xBF[ALL]\n"
+                     "LANGPOPUPEXIT=Quit\n"
+                     "langFontName1= Spaced Face \n"
+                     "langFontHeight1=big\n"
+                     "langFontHeight2=-14\n"
+                     "langTimerSetHour=\n"
+                     "[main]\n"
+                     "langPopupStop=Halt\n"
+                     "langMainCountdownNotUse1=\xE3\x82\xAB\xE3\x82\xA6\xE3\x83\xB3\xE3\x83\x88\n"
+                     "[opt]\r"
+                     "langOptAllTimerFormat00=00-Nothing=at all\r");
+    const LanguageTable table = LanguageTable::load(path);
+
+    QCOMPARE(table.text(u"langPopupExit"), u"Quit"_s);                  // names match without case
+    QCOMPARE(table.font1(), (hv::LanguageFont{u" Spaced Face "_s, -11})); // not a number: default
+    QCOMPARE(table.font2().height, -14);
+    QCOMPARE(table.text(u"langTimerSetHour"), QString());
+    QCOMPARE(table.text(u"langPopupStop"), u"Stop"_s); // in the wrong section
+    QCOMPARE(table.text(u"langMainCountdownNotUse1"), u"カウント"_s);
+    QCOMPARE(table.text(u"langOptAllTimerFormat00"), u"00-Nothing=at all"_s);
+    QCOMPARE(table.text(u"langPopupClip"), u"Clipboard"_s); // absent
+}
+
+void TestLanguageTable::eachLoadReplacesTheWholeTable()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = QDir(dir.path()).filePath(u"first.str"_s);
+    const QString dropped = QDir(dir.path()).filePath(u"picture.STR"_s);
+    writeBytes(first, "[all]\r\nlangPopupExit=Quit\r\nlangFontHeight1=-20\r\n");
+    // Not a language file at all: it still becomes the language file.
+    writeBytes(dropped, QByteArray("BM\x00\x01\x02\xff\xfe=\r\n[all", 15));
+
+    hv::Settings settings;
+    LanguageLoader loader(settings, dir.path());
+    LanguageTable table = loader.load(first);
+    QCOMPARE(table.text(u"langPopupExit"), u"Quit"_s);
+    QCOMPARE(table.font1().height, -20);
+
+    table = loader.load(dropped);
+    QCOMPARE(settings.langFileName, dropped);
+    QCOMPARE(table, LanguageTable());
+}
+
+void TestLanguageTable::scaledFontHeight_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("expected");
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    QTest::newRow("-11 at 150 %") << -11 << 1.5 << -16;
+    QTest::newRow("-11 at 100 %") << -11 << 1.0 << -11;
+    QTest::newRow("-12 at 125 %") << -12 << 1.25 << -15;
+    QTest::newRow("-13 at 175 %") << -13 << 1.75 << -22;
+    QTest::newRow("positive 9 at 175 %") << 9 << 1.75 << 15;
+    QTest::newRow("-9 at 0.9") << -9 << 0.9 << -8;
+    QTest::newRow("zero") << 0 << 2.0 << 0;
+    QTest::newRow("hostile low") << least << 1.5 << least;
+    QTest::newRow("hostile high") << most << 2.0 << most;
+}
+
+void TestLanguageTable::scaledFontHeight()
+{
+    QFETCH(int, height);
+    QFETCH(double, scale);
+    QFETCH(int, expected);
+    QCOMPARE(hv::scaledByDisplay(height, scale), expected);
+}
+
+void TestLanguageTable::keysNamedAtRunTime()
+{
+    const std::optional<hv::LanguageKey> exit = hv::LanguageKey::find(u"LANGPOPUPEXIT");
+    QVERIFY(exit);
+    QCOMPARE(exit->index(), hv::LanguageKey(u"langPopupExit").index());
+    QVERIFY(!hv::LanguageKey::find(u"langPopupExit2"));
+    QVERIFY(!hv::LanguageKey::find(u"move_caption")); // a "ctrls" key is not in the table
+}
+
+QTEST_GUILESS_MAIN(TestLanguageTable)
+#include "tst_languagetable.moc"
