@@ -2,6 +2,7 @@
 
 namespace hv {
 
+class AlarmActions;
 class Notifier;
 class ScreenInfo;
 class TimeSource;
@@ -15,6 +16,7 @@ struct ClockPlatform
     const ScreenInfo &screens;
     WindowManagerHints &windowHints;
     Notifier &notifier;
+    AlarmActions &alarms;
 };
 
 } // namespace hv

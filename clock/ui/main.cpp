@@ -1,4 +1,5 @@
 #include "clock/core/displaystate.h"
+#include "clock/core/timers/alarmactions.h"
 #include "clock/platform/qtscreeninfo.h"
 #include "clock/platform/systemterminationsource.h"
 #include "clock/platform/systemtimesource.h"
@@ -31,7 +32,9 @@ int main(int argc, char *argv[])
     const hv::QtScreenInfo screens;
     hv::SystemWindowManagerHints windowHints;
     hv::MessageBoxNotifier notifier;
-    hv::Tfrm_main mainWindow(dataDir, hv::ClockPlatform{time, screens, windowHints, notifier});
+    // Alarms do nothing yet: queued entries start and end one per engine tick.
+    hv::NullAlarmActions alarms;
+    hv::Tfrm_main mainWindow(dataDir, hv::ClockPlatform{time, screens, windowHints, notifier, alarms});
     hv::Tfrm_msg messageWindow;
     QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

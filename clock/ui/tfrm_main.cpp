@@ -30,6 +30,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     , m_store(dataDir, platform.screens)
     , m_languageLoader(m_settings, QCoreApplication::applicationDirPath())
     , m_tick(platform.time.uptimeMs())
+    , m_timers(platform.alarms)
     , m_presence(new MinimisedPresence(this))
 {
     setObjectName(QStringLiteral("frm_main"));
@@ -44,6 +45,11 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     m_timer1.setSingleShot(true);
     m_timer1.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &Tfrm_main::timer1_Timer);
+
+    // Armed only while the timer engine is busy; an idle engine runs from the clock tick.
+    m_timer2.setObjectName(QStringLiteral("timer2"));
+    m_timer2.setSingleShot(true);
+    connect(&m_timer2, &QTimer::timeout, this, &Tfrm_main::timer2_Timer);
 
     // The system's own move ends without telling us; a pause in the moves marks its end.
     m_systemMoveSettled.setSingleShot(true);
@@ -62,6 +68,7 @@ void Tfrm_main::frm_Create()
     LoadedSettings loaded = m_store.loadSettings();
     m_settings = loaded.settings;
     m_lists = std::move(loaded.lists);
+    m_timers.setLists(m_lists);
     m_language = m_languageLoader.load();
 
     loadSkin();
@@ -159,12 +166,34 @@ void Tfrm_main::timer1_Timer()
             return;
         }
     }
+    if (m_timers.dueOnClockTick(m_tick.reading()))
+        runTimers();
     const FrameInput input = frameInput(currentCursor());
     composeFrame(input);
     if (!m_closing) {
         const TickActivity activity{m_pointerInside, m_move.active()};
         m_timer1.start(nextTickDelay(m_tick.reading().clockMillisecond, activity, m_skin, input));
     }
+}
+
+void Tfrm_main::timer2_Timer()
+{
+    runTimers();
+    composeFrame();
+}
+
+void Tfrm_main::runTimers()
+{
+    m_timers.run(m_tick, m_settings);
+    armTimer2();
+}
+
+void Tfrm_main::armTimer2()
+{
+    if (const std::optional<int> delay = m_timers.quarterTickDelay(); delay && !m_closing)
+        m_timer2.start(*delay);
+    else
+        m_timer2.stop();
 }
 
 void Tfrm_main::tickSoon()
@@ -190,7 +219,8 @@ void Tfrm_main::composeFrame()
 FrameInput Tfrm_main::frameInput(QPoint cursor) const
 {
     FaceState state;
-    state.countdownState = m_countdownState;
+    state.countdownState = m_timers.countdown().countdownState();
+    state.countdownSeconds = m_timers.countdown().remainingSeconds();
     state.cursor = cursor;
     state.pressed = m_presses.pressed();
     return faceInput(m_tick.reading(), m_tick.tickInSecond(), m_settings, state);
@@ -384,12 +414,18 @@ void Tfrm_main::runButtonAction(SkinButton button)
     case SkinButton::End:
         endClock();
         break;
+    case SkinButton::Start:
+        m_timers.startPauseReleased(m_language);
+        armTimer2();
+        break;
+    case SkinButton::Stop:
+        m_timers.stopReleased();
+        armTimer2();
+        break;
     case SkinButton::Move:
     case SkinButton::Launcher:
-    case SkinButton::Start:
-    case SkinButton::Stop:
     case SkinButton::Opt:
-        // These arrive with the move dialog, the launcher, the countdown and the options.
+        // These arrive with the move dialog, the launcher and the options.
         break;
     }
 }
@@ -425,6 +461,7 @@ void Tfrm_main::frm_CloseQuery()
         return;
     m_closing = true;
     m_timer1.stop();
+    m_timer2.stop();
     m_systemMoveSettled.stop();
     saveSettings();
     m_presence->hideAll();

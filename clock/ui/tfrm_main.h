@@ -9,6 +9,7 @@
 #include "clock/core/settings.h"
 #include "clock/core/settingsstore.h"
 #include "clock/core/skinbuttonpresses.h"
+#include "clock/core/timers/clocktimers.h"
 #include "clock/platform/clockplatform.h"
 #include "skin/model/skinmodel.h"
 #include "skin/render/framecomposer.h"
@@ -58,8 +59,11 @@ public:
     void timer1_Timer();
     void trayIcon1_Click();
 
-    // The countdown state the buttons show (the countdown itself comes with the timer engine).
-    CountdownState countdownState() const { return m_countdownState; }
+    const ClockTimers &timers() const { return m_timers; }
+    CountdownState countdownState() const { return m_timers.countdown().countdownState(); }
+    // The engine's own quarter-second tick, running only while the engine is busy.
+    void timer2_Timer();
+    bool timer2Active() const { return m_timer2.isActive(); }
 
 Q_SIGNALS:
     // The clock asked to end (End button, sleep time); the application quits on it.
@@ -92,6 +96,8 @@ private:
     void composeFrame(QPoint cursor);
     void composeFrame(const FrameInput &input);
     void tickSoon();
+    void runTimers();
+    void armTimer2();
     void composeFrame();
     QPoint currentCursor() const;
     void runButtonAction(SkinButton button);
@@ -111,7 +117,6 @@ private:
     LanguageLoader m_languageLoader; // works on m_settings
     LanguageTable m_language;
     RecordLists m_lists;
-    CountdownState m_countdownState = CountdownState::Stopped;
     SkinModel m_skin;
     ClockTick m_tick;
     DisplayState m_displayState = DisplayState::Taskbar;
@@ -128,7 +133,10 @@ private:
     qreal m_opacity = 1.0;
     bool m_closing = false;
 
+    ClockTimers m_timers;
+
     QTimer m_timer1;
+    QTimer m_timer2;
     QTimer m_systemMoveSettled;
     MinimisedPresence *m_presence; // child of this window
 };

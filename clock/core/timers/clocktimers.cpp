@@ -1,0 +1,64 @@
+#include "clock/core/timers/clocktimers.h"
+
+#include "clock/core/clocktick.h"
+#include "clock/core/languagetable.h"
+#include "clock/core/recordlists.h"
+#include "clock/core/settings.h"
+#include "clock/core/timers/alarmactions.h"
+
+namespace hv {
+
+ClockTimers::ClockTimers(AlarmActions &actions)
+    : m_actions(actions)
+    , m_engine(actions)
+{
+}
+
+void ClockTimers::setLists(const RecordLists &lists)
+{
+    m_lists = TimerLists(lists);
+}
+
+bool ClockTimers::dueOnClockTick(const ClockReading &reading)
+{
+    if (reading.clockSecond == m_lastSecond)
+        return false;
+    m_lastSecond = reading.clockSecond;
+    return true;
+}
+
+TimerTickOutcome ClockTimers::run(const ClockTick &tick, const Settings &settings)
+{
+    const TimerInput input{tick.reading(), tick.runTime(), tick.uptime(), ActiveWindows::fromSettings(settings)};
+    return m_engine.timer2_Timer(input, m_lists);
+}
+
+std::optional<int> ClockTimers::quarterTickDelay() const
+{
+    if (m_engine.needsQuarterTicks())
+        return quarterTickMs;
+    return std::nullopt;
+}
+
+void ClockTimers::startPauseReleased(const LanguageTable &language)
+{
+    if (m_engine.countdown().startPauseReleased(m_lists.firstCountdownRecord()) == Countdown::StartOutcome::NotEnabled)
+        showNotEnabled(language);
+}
+
+void ClockTimers::stopReleased()
+{
+    m_engine.countdown().stopReleased();
+}
+
+void ClockTimers::showNotEnabled(const LanguageTable &language)
+{
+    Notice notice;
+    notice.texts = {language.text(u"langMainCountdownNotUseC"), language.text(u"langMainCountdownNotUse1"),
+                    language.text(u"langMainCountdownNotUse2"), language.text(u"langMainCountdownNotUse3")};
+    notice.icon = 1;
+    notice.closeOnActivate = true;
+    m_actions.showNotice(notice, m_engine.alarmState());
+}
+
+} // namespace hv
