@@ -58,6 +58,7 @@ private Q_SLOTS:
     void firesAt();
     void oneMomentInListOrder();
     void firesOncePerSecondAndAgainWhenTheClockIsSetBack();
+    void firstTickScansEvenAtSecondZero();
     void alarmsStartOneAfterAnother_data();
     void alarmsStartOneAfterAnother();
     void okStartsTheNextAlarmAtTheNextTick();
@@ -184,6 +185,15 @@ void TestTimerEngine::firesOncePerSecondAndAgainWhenTheClockIsSetBack()
     run(u"2026-12-14 06:59:58.100"_s, 20);
     run(u"2026-12-14 06:59:59.100"_s, 8); // set back by four seconds
     QCOMPARE(times, (QStringList{u"07:00:00.100"_s, u"07:00:00.100"_s}));
+}
+
+// A clock started within the second a record is due still fires it: no second counts as
+// scanned before the first tick.
+void TestTimerEngine::firstTickScansEvenAtSecondZero()
+{
+    TimerFixture f(at(u"2026-12-14 11:59:30"_s));
+    f.lists.setStandard({noonStandard});
+    QCOMPARE(f.tick(at(u"2026-12-14 12:00:00.200"_s)).queued.size(), 1);
 }
 
 void TestTimerEngine::alarmsStartOneAfterAnother_data()
