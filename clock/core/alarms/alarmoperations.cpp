@@ -1,0 +1,417 @@
+#include "clock/core/alarms/alarmoperations.h"
+
+#include "clock/core/alarms/messagewindow.h"
+#include "clock/core/languagetable.h"
+#include "clock/core/settings.h"
+#include "clock/core/timers/queueentry.h"
+#include "clock/core/timers/timerrecords.h"
+#include "clock/platform/mediaplayer.h"
+#include "clock/platform/sessioncontrol.h"
+#include "clock/platform/shell.h"
+#include "clock/platform/wallpaper.h"
+#include "common/clockreading.h"
+
+#include <QFileInfo>
+
+#include <array>
+
+namespace hv {
+
+namespace {
+
+// Alarm kinds.
+constexpr int noticeKind = 1;
+constexpr int mediaKind = 2;
+constexpr int mediaWithMessageKind = 3;
+constexpr int messageKind = 4;
+constexpr int testPlaybackKind = 5;
+
+constexpr int noticeIcon = 1;
+constexpr int testIcon = 2;
+
+bool showsWindow(int kind)
+{
+    return kind == noticeKind || kind == mediaWithMessageKind || kind == messageKind || kind == testPlaybackKind;
+}
+
+QString twoDigits(QStringView digits)
+{
+    return digits.toString();
+}
+
+QString padded(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// "  [parameter]" when the parameter says anything.
+QString parameterSuffix(const QString &parameter)
+{
+    qsizetype end = parameter.size();
+    while (end > 0 && parameter.at(end - 1).isSpace())
+        --end;
+    return end == 0 ? QString() : QStringLiteral("  [") + parameter + QStringLiteral("]");
+}
+
+// A program is what the shell would run rather than open with another program.
+bool isProgram(const QString &path)
+{
+    const QFileInfo info(path);
+    return path.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)
+        || (info.isFile() && info.isExecutable());
+}
+
+bool isMediaTestable(const QString &parameter)
+{
+    static constexpr std::array<QStringView, 8> media{u".wav", u".wma", u".mid", u".mp3",
+                                                      u".avi", u".wmv", u".mpg", u".mpeg"};
+    const QString suffix = u'.' + QFileInfo(parameter).suffix().toLower();
+    return std::find(media.begin(), media.end(), QStringView(suffix)) != media.end();
+}
+
+} // namespace
+
+MessageTexts alarmMessageTexts(const QueueEntry &entry, const ClockReading &reading, const LanguageTable &language)
+{
+    const QString number = QString::number(entry.line + 1);
+    const QStringView stamp = entry.stamp;
+    MessageTexts texts;
+    if (entry.listTag == u"tp") {
+        texts.caption = language.text(u"langMainSetPeriodicalCap1") + number + language.text(u"langMainSetPeriodicalCap2");
+        texts.line1 = language.text(u"langMainSetPeriodicalMsg1");
+        texts.line2 = QString::number(reading.clockHour) + language.text(u"langTimerSetHour") + u' '
+            + padded(reading.clockMinute) + language.text(u"langTimerSetMinute");
+    } else if (entry.listTag == u"ts") {
+        texts.caption = language.text(u"langMainSetScheduleCap1") + number + language.text(u"langMainSetScheduleCap2");
+        texts.line1 = language.text(u"langMainSetScheduleMsg1");
+        const auto field = [&stamp](qsizetype at, qsizetype width) { return stamp.mid(at, width).toInt(); };
+        texts.line2 = stamp.mid(0, 4).toString() + language.text(u"langTimerSetYear") + u' '
+            + QString::number(field(4, 2)) + language.text(u"langTimerSetMonth") + u' '
+            + QString::number(field(6, 2)) + language.text(u"langTimerSetDay") + u' '
+            + QString::number(field(8, 2)) + language.text(u"langTimerSetHour") + u' '
+            + twoDigits(stamp.mid(10, 2)) + language.text(u"langTimerSetMinute") + u' '
+            + twoDigits(stamp.mid(12, 2)) + language.text(u"langTimerSetSecond");
+    } else {
+        texts.caption = language.text(u"langMainSetStandardCap1") + number + language.text(u"langMainSetStandardCap2");
+        const QString time = twoDigits(stamp.mid(0, 2)) + language.text(u"langTimerSetHour") + u' '
+            + twoDigits(stamp.mid(2, 2)) + language.text(u"langTimerSetMinute") + u' '
+            + twoDigits(stamp.mid(4, 2)) + language.text(u"langTimerSetSecond");
+        switch (entry.timeBase.unicode()) {
+        case u'1':
+            texts.line1 = language.text(u"langMainSetStandardMsg1");
+            texts.line2 = (reading.clockHour > 11 ? QStringLiteral("PM ") : QStringLiteral("AM ")) + time;
+            break;
+        case u'2':
+            texts.line1 = language.text(u"langMainSetStandardMsg2");
+            texts.line2 = time;
+            break;
+        case u'3':
+            texts.line1 = language.text(u"langMainSetStandardMsg3");
+            texts.line2 = time;
+            break;
+        default:
+            texts.line1 = language.text(u"langMainSetStandardMsg0");
+            texts.line2 = time;
+            break;
+        }
+    }
+    texts.line2 += parameterSuffix(entry.parameter);
+    texts.line3 = entry.message;
+    return texts;
+}
+
+int alarmIcon(QStringView action)
+{
+    bool ok = false;
+    const int code = action.toInt(&ok);
+    if (!ok)
+        return 4; // an action nobody could name does nothing, like 00
+    switch (code) {
+    case 1: case 2: return 2;
+    case 3: case 4: return 3;
+    case 11: case 12: return 5;
+    case 13: case 14: return 6;
+    case 21: return 7;
+    case 22: return 8;
+    case 31: return 9;
+    case 32: return 10;
+    case 41: return 11;
+    case 42: return 12;
+    default: return 4;
+    }
+}
+
+AlarmOperations::AlarmOperations(const AlarmDoors &doors, const Settings &settings, const LanguageTable &language,
+                                 const ClockReading &reading)
+    : m_doors(doors)
+    , m_settings(settings)
+    , m_language(language)
+    , m_reading(reading)
+{
+}
+
+void AlarmOperations::prepareMessage(const QString &entry, AlarmState &)
+{
+    const QueueEntry parsed = QueueEntry::fromString(entry);
+    if (parsed.messageFlag == u'1')
+        m_prepared = alarmMessageTexts(parsed, m_reading, m_language);
+}
+
+void AlarmOperations::performAction(const QString &entry, AlarmState &alarm)
+{
+    const QueueEntry parsed = QueueEntry::fromString(entry);
+    const bool withMessage = parsed.messageFlag == u'1';
+    const int previousKind = alarm.alarmKind;
+    if (!runAction(parsed.action, withMessage, parsed.parameter, alarm) || !withMessage)
+        return;
+    showOwnMessage(previousKind, m_prepared, alarmIcon(parsed.action));
+}
+
+bool AlarmOperations::runAction(QStringView action, bool withMessage, const QString &parameter, AlarmState &alarm)
+{
+    bool known = false;
+    const int code = action.toInt(&known);
+    if (known && (code == 1 || code == 2)) {
+        alarm.alarmKind = withMessage ? mediaWithMessageKind : mediaKind;
+        return startMedia(parameter, alarm);
+    }
+    if (!known || code == 0 || code == 42) {
+        // No action ("**" from a list nobody could read, too): only the message.
+        alarm.alarmKind = messageKind;
+        holdForMessage(alarm);
+        return true;
+    }
+    alarm.alarmKind = withMessage ? messageKind : 0;
+    holdForMessage(alarm);
+    switch (code) {
+    case 3:
+        if (isProgram(parameter))
+            m_doors.shell.startProgram(parameter, QFileInfo(parameter).absolutePath());
+        else
+            m_doors.shell.open(parameter);
+        return true;
+    case 4:
+    case 31:
+        m_doors.shell.open(parameter);
+        return true;
+    case 11:
+        m_doors.wallpaper.setWallpaper(parameter);
+        return true;
+    case 12:
+        return m_doors.session.logOff();
+    case 13:
+        return m_doors.session.restart();
+    case 14:
+        return m_doors.session.shutDown();
+    case 21:
+        if (!m_doors.clock.isMinimised())
+            m_doors.clock.minimiseClock();
+        return true;
+    case 22:
+        m_doors.clock.reloadSkin(parameter);
+        return true;
+    case 32:
+        m_doors.shell.open(QStringLiteral("mailto:") + parameter);
+        return true;
+    case 41:
+        m_doors.shell.runCommand(parameter);
+        return true;
+    default:
+        return true; // an unknown code does nothing
+    }
+}
+
+bool AlarmOperations::startMedia(const QString &file, AlarmState &alarm)
+{
+    if (!m_doors.player.open(file)) {
+        showSoundError(alarm);
+        return false;
+    }
+    setMediaLimit(alarm);
+    if (!m_doors.player.play()) {
+        m_doors.player.close();
+        showSoundError(alarm);
+        return false;
+    }
+    return true;
+}
+
+void AlarmOperations::setMediaLimit(AlarmState &alarm)
+{
+    const qint64 limit = m_settings.soundTillCheck == 1 ? qint64(m_settings.soundTillSecond) * 1000 - 250
+                                                        : m_doors.player.lengthMs();
+    alarm.alarmLimit = int(std::clamp<qint64>(limit, 0, std::numeric_limits<int>::max()));
+    alarm.alarmTicks = 0;
+}
+
+void AlarmOperations::holdForMessage(AlarmState &alarm) const
+{
+    alarm.alarmLimit = m_settings.otherTillCheck == 1 ? m_settings.otherTillSecond * 4 - 1 : 240;
+    alarm.alarmTicks = 0;
+}
+
+void AlarmOperations::showSoundError(AlarmState &alarm)
+{
+    alarm.alarmLimit = m_settings.otherTillCheck == 1 ? m_settings.otherTillSecond * 4 : 20;
+    alarm.alarmTicks = 0;
+    alarm.alarmKind = messageKind;
+    m_doors.message.showMessage({m_language.text(u"langMainTimerSoundErrorC"), m_language.text(u"langMainTimerSoundError1"),
+                                 m_language.text(u"langMainTimerSoundError2"), m_language.text(u"langMainTimerSoundError3")},
+                                noticeIcon, false);
+}
+
+void AlarmOperations::showOwnMessage(int previousKind, const MessageTexts &texts, int icon)
+{
+    // An earlier notice, message or test playback gives way; the kind the action just set stays,
+    // so a media alarm with a message is still timed by its media.
+    if (showsWindow(previousKind))
+        m_doors.message.closeMessage();
+    m_doors.message.showMessage(texts, icon, false);
+}
+
+void AlarmOperations::checkMedia(AlarmState &alarm)
+{
+    if (m_doors.player.positionMs() >= qint64(alarm.alarmLimit) - 55) {
+        m_doors.player.close();
+        alarm.release();
+    }
+}
+
+void AlarmOperations::expireCountdown(const CountdownRecord &record, AlarmState &alarm, SavedAlarm &saved)
+{
+    saved = SavedAlarm();
+    saved.texts = m_doors.message.texts();
+    switch (alarm.alarmKind) {
+    case mediaKind:
+    case mediaWithMessageKind:
+        m_doors.player.pause();
+        saved.kind = alarm.alarmKind;
+        saved.position = int(std::clamp<qint64>(m_doors.player.positionMs(), 0, std::numeric_limits<int>::max()));
+        saved.limit = alarm.alarmLimit;
+        saved.mediaFile = m_doors.player.fileName();
+        m_doors.player.close();
+        if (alarm.alarmKind == mediaWithMessageKind)
+            m_doors.message.closeMessage();
+        break;
+    case testPlaybackKind:
+        m_doors.player.close();
+        m_doors.message.closeMessage();
+        break;
+    case messageKind:
+        saved.kind = messageKind;
+        saved.position = alarm.alarmTicks;
+        saved.limit = alarm.alarmLimit;
+        m_doors.message.closeMessage();
+        break;
+    case noticeKind:
+        m_doors.message.closeMessage();
+        break;
+    default:
+        break;
+    }
+    alarm.release();
+
+    const bool withMessage = record.messageFlag == u'1';
+    if (!runAction(record.action, withMessage, record.parameter, alarm) || !withMessage)
+        return;
+    MessageTexts texts;
+    texts.caption = m_language.text(u"langMainCountdownExeCap1");
+    texts.line1 = m_language.text(u"langMainCountdownExeMsg1");
+    texts.line2 = QString::number(std::max(record.minutes, 0)) + m_language.text(u"langTimerCountdownMinute") + u' '
+        + padded(std::max(record.seconds, 0)) + m_language.text(u"langTimerCountdownSecond")
+        + parameterSuffix(record.parameter);
+    texts.line3 = record.message;
+    showOwnMessage(0, texts, alarmIcon(record.action));
+}
+
+void AlarmOperations::resumeSavedAlarm(const SavedAlarm &saved, AlarmState &)
+{
+    switch (saved.kind) {
+    case mediaKind:
+    case mediaWithMessageKind:
+        if (m_doors.player.open(saved.mediaFile)) {
+            m_doors.player.seek(saved.position);
+            m_doors.player.play();
+        }
+        if (saved.kind == mediaWithMessageKind)
+            m_doors.message.showMessage(saved.texts, 2, false);
+        break;
+    case messageKind:
+        m_doors.message.showMessage(saved.texts, 3, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void AlarmOperations::showNotice(const Notice &notice, AlarmState &alarm)
+{
+    alarm.alarmKind = noticeKind;
+    m_doors.message.showMessage(notice.texts, notice.icon, notice.closeOnActivate);
+}
+
+void AlarmOperations::messageOk(AlarmState &alarm)
+{
+    m_doors.player.close();
+    alarm.release();
+    m_doors.message.closeMessage();
+}
+
+void AlarmOperations::stopAlarm(AlarmState &alarm)
+{
+    switch (alarm.alarmKind) {
+    case noticeKind:
+        m_doors.message.closeMessage();
+        return;
+    case mediaKind:
+        m_doors.player.close();
+        break;
+    case mediaWithMessageKind:
+        m_doors.player.close();
+        m_doors.message.closeMessage();
+        break;
+    case messageKind:
+        m_doors.message.closeMessage();
+        break;
+    case testPlaybackKind:
+        m_doors.player.close();
+        m_doors.message.closeMessage();
+        alarm.alarmKind = 0;
+        return;
+    default:
+        return;
+    }
+    alarm.release();
+}
+
+bool AlarmOperations::testPlayback(QStringView action, const QString &parameter, bool messageTicked, AlarmState &alarm)
+{
+    const bool music = action == u"01" || action == u"02";
+    const bool document = action == u"04" && isMediaTestable(parameter);
+    if (!music && !document)
+        return false;
+    stopAlarm(alarm);
+    MessageTexts texts;
+    if (music) {
+        texts = {m_language.text(u"langOptAllTimerTestInC"), m_language.text(u"langOptAllTimerTestIn1"),
+                 m_language.text(messageTicked ? LanguageKey(u"langOptAllTimerTestIn21") : LanguageKey(u"langOptAllTimerTestIn22")),
+                 m_language.text(u"langOptAllTimerTestIn3")};
+    } else {
+        texts = {m_language.text(u"langOptAllTimerTestOutC"), m_language.text(u"langOptAllTimerTestOut1"),
+                 m_language.text(messageTicked ? LanguageKey(u"langOptAllTimerTestOut21") : LanguageKey(u"langOptAllTimerTestOut22")),
+                 m_language.text(u"langOptAllTimerTestOut3")};
+    }
+    alarm.alarmKind = testPlaybackKind;
+    if (!m_doors.player.open(parameter) || !m_doors.player.play()) {
+        m_doors.player.close();
+        alarm.alarmKind = noticeKind;
+        m_doors.message.showMessage({m_language.text(u"langOptAllTimerTestErrorC"), m_language.text(u"langOptAllTimerTestError1"),
+                                     m_language.text(u"langOptAllTimerTestError2"), m_language.text(u"langOptAllTimerTestError3")},
+                                    noticeIcon, false);
+        return true;
+    }
+    m_doors.message.showMessage(texts, testIcon, false);
+    return true;
+}
+
+} // namespace hv

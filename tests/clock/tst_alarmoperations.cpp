@@ -1,0 +1,298 @@
+#include "clock/core/alarms/alarmoperations.h"
+#include "clock/core/alarms/fake/fakemessagewindow.h"
+#include "clock/core/languagetable.h"
+#include "clock/core/settings.h"
+#include "clock/core/timers/queueentry.h"
+#include "clock/core/timers/timerengine.h"
+#include "clock/core/timers/timerlists.h"
+#include "clock/core/timers/timerrecords.h"
+#include "clock/platform/fake/fakemediaplayer.h"
+#include "clock/platform/fake/fakesessioncontrol.h"
+#include "clock/platform/fake/fakeshell.h"
+#include "clock/platform/fake/fakewallpaper.h"
+#include "common/clockreading.h"
+#include "common/inidocument.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A queue entry of a standard record at 07:30:00, line 0, with the given action and texts.
+QString entry(const QString &action, QChar messageFlag, const QString &parameter = {}, const QString &message = {})
+{
+    hv::QueueEntry e;
+    e.listTag = u"tr"_s;
+    e.messageFlag = messageFlag;
+    e.action = action;
+    e.stamp = u"07300000000000"_s;
+    e.parameter = parameter;
+    e.message = message;
+    return e.toString();
+}
+
+struct Fixture
+{
+    Fixture() { settings.soundTillCheck = 0; settings.otherTillCheck = 0; }
+
+    hv::FakeMediaPlayer player;
+    hv::FakeShell shell;
+    hv::FakeWallpaper wallpaper;
+    hv::FakeSessionControl session;
+    hv::FakeMessageWindow message;
+    hv::FakeClockCommands clock;
+    hv::Settings settings;
+    hv::LanguageTable language;
+    hv::ClockReading reading;
+    hv::AlarmOperations ops{{player, shell, wallpaper, session, message, clock}, settings, language, reading};
+    hv::AlarmState alarm;
+
+    void dispatch(const QString &e)
+    {
+        ops.prepareMessage(e, alarm);
+        ops.performAction(e, alarm);
+    }
+};
+
+} // namespace
+
+class TestAlarmOperations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void actionsReachTheirDoor_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("03 program in its folder") << u"03"_s << u"/opt/tools/run.exe"_s << u"program /opt/tools/run.exe in /opt/tools"_s;
+        QTest::newRow("03 a document") << u"03"_s << u"/tmp/notes.txt"_s << u"open /tmp/notes.txt"_s;
+        QTest::newRow("04 associated file") << u"04"_s << u"/tmp/song.ogg"_s << u"open /tmp/song.ogg"_s;
+        QTest::newRow("11 wallpaper") << u"11"_s << u"/tmp/sky.png"_s << u"wallpaper /tmp/sky.png"_s;
+        QTest::newRow("12 log off") << u"12"_s << QString() << u"session log off"_s;
+        QTest::newRow("13 restart") << u"13"_s << QString() << u"session restart"_s;
+        QTest::newRow("14 shut down") << u"14"_s << QString() << u"session shut down"_s;
+        QTest::newRow("21 minimise") << u"21"_s << QString() << u"clock minimise"_s;
+        QTest::newRow("22 skin") << u"22"_s << u"/tmp/a.hm1"_s << u"clock skin /tmp/a.hm1"_s;
+        QTest::newRow("31 web page") << u"31"_s << u"https://example.org/"_s << u"open https://example.org/"_s;
+        QTest::newRow("32 mail") << u"32"_s << u"me@example.org"_s << u"open mailto:me@example.org"_s;
+        QTest::newRow("41 command") << u"41"_s << u"touch '/tmp/a b'"_s << u"command touch '/tmp/a b'"_s;
+        QTest::newRow("** nothing") << u"**"_s << u"/tmp/x"_s << QString();
+    }
+
+    void actionsReachTheirDoor()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, parameter);
+        QFETCH(QString, call);
+        Fixture f;
+        f.dispatch(entry(action, u'0', parameter));
+        QStringList calls;
+        for (const QString &c : std::as_const(f.shell.calls))
+            calls.append(c);
+        for (const QString &p : std::as_const(f.wallpaper.pictures))
+            calls.append(u"wallpaper "_s + p);
+        for (const QString &r : std::as_const(f.session.requests))
+            calls.append(u"session "_s + r);
+        for (const QString &c : std::as_const(f.clock.calls))
+            calls.append(u"clock "_s + c);
+        QCOMPARE(calls, call.isEmpty() ? QStringList() : QStringList{call});
+        QVERIFY(f.player.calls.isEmpty());
+        QVERIFY(!f.message.shown);
+        // Every action but media holds later alarms for the message limit (60 s by default).
+        QCOMPARE(f.alarm.alarmLimit, 240);
+    }
+
+    void mediaLimit_data()
+    {
+        QTest::addColumn<int>("soundTillCheck");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("5 s cut") << 1 << 4750;
+        QTest::newRow("to its end") << 0 << 180'000;
+    }
+
+    void mediaLimit()
+    {
+        QFETCH(int, soundTillCheck);
+        QFETCH(int, limit);
+        Fixture f;
+        f.settings.soundTillCheck = soundTillCheck;
+        f.settings.soundTillSecond = 5;
+        f.player.length = 180'000;
+        f.dispatch(entry(u"01"_s, u'0', u"/music/long.wav"_s));
+        QCOMPARE(f.alarm.alarmKind, 2);
+        QCOMPARE(f.alarm.alarmLimit, limit);
+        f.player.position = limit - 56;
+        f.ops.checkMedia(f.alarm);
+        QVERIFY(f.alarm.holds());
+        f.player.position = limit - 55;
+        f.ops.checkMedia(f.alarm);
+        QVERIFY(!f.alarm.holds());
+        QCOMPARE(f.player.calls.last(), u"close"_s);
+    }
+
+    void soundErrorWhenTheFileDoesNotPlay_data()
+    {
+        QTest::addColumn<bool>("failOpen");
+        QTest::newRow("cannot open") << true;
+        QTest::newRow("cannot play") << false;
+    }
+
+    void soundErrorWhenTheFileDoesNotPlay()
+    {
+        QFETCH(bool, failOpen);
+        Fixture f;
+        f.player.failOpen = failOpen;
+        f.player.failPlay = !failOpen;
+        f.dispatch(entry(u"01"_s, u'1', u"/music/missing.wav"_s, u"wake up"_s));
+        QCOMPARE(f.alarm, (hv::AlarmState{4, 20, 0}));
+        QCOMPARE(f.message.showCount, 1); // the error, not the alarm's own message
+        QCOMPARE(f.message.lastIcon, 1);
+        QCOMPARE(f.message.texts().caption, f.language.text(u"langMainTimerSoundErrorC"));
+    }
+
+    void messageTextsOfEachList_data()
+    {
+        QTest::addColumn<QString>("listTag");
+        QTest::addColumn<QChar>("timeBase");
+        QTest::addColumn<QString>("stamp");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("line2");
+        // Texts without a language file: the units are the defaults' (empty unless the table says otherwise).
+        QTest::newRow("standard 24 h") << u"tr"_s << QChar(u'0') << u"07300500000000"_s << QString() << u"07h 30m 05s"_s;
+        QTest::newRow("standard 12 h, afternoon") << u"tr"_s << QChar(u'1') << u"03300500000000"_s << QString() << u"PM 03h 30m 05s"_s;
+        QTest::newRow("with parameter") << u"tr"_s << QChar(u'2') << u"00100000000000"_s << u"/a b.wav  "_s << u"00h 10m 00s  [/a b.wav  ]"_s;
+        QTest::newRow("blank parameter") << u"tr"_s << QChar(u'3') << u"00100000000000"_s << u"   "_s << u"00h 10m 00s"_s;
+        QTest::newRow("periodical") << u"tp"_s << QChar(u'0') << u"00000000000000"_s << QString() << u"15h 07m"_s;
+        QTest::newRow("schedule") << u"ts"_s << QChar(u'0') << u"20260105090705"_s << QString() << u"2026y 1mo 5d 9h 07m 05s"_s;
+    }
+
+    void messageTextsOfEachList()
+    {
+        QFETCH(QString, listTag);
+        QFETCH(QChar, timeBase);
+        QFETCH(QString, stamp);
+        QFETCH(QString, parameter);
+        QFETCH(QString, line2);
+        hv::QueueEntry e;
+        e.listTag = listTag;
+        e.line = 4;
+        e.messageFlag = u'1';
+        e.timeBase = timeBase;
+        e.stamp = stamp;
+        e.parameter = parameter;
+        e.message = u"the _ message"_s;
+        hv::ClockReading reading;
+        reading.clockHour = 15;
+        reading.clockMinute = 7;
+        const hv::LanguageTable language = unitsLanguage();
+        const hv::MessageTexts texts = hv::alarmMessageTexts(e, reading, language);
+        QCOMPARE(texts.line2, line2);
+        QCOMPARE(texts.line3, u"the _ message"_s);
+        QVERIFY(texts.caption.contains(u'5')); // line 4 shows as number 5
+    }
+
+    // A message holds later alarms for its limit and lets them go at once on OK; a new message
+    // takes the window of the old one.
+    void messagesHoldAndReplace()
+    {
+        Fixture f;
+        f.settings.otherTillCheck = 1;
+        f.settings.otherTillSecond = 5;
+        hv::TimerEngine engine(f.ops);
+        hv::TimerLists lists;
+        lists.setStandard({u"1111111_1_07_30_00_0_00_03_0000_0043_0005_hello"_s});
+        hv::TimerInput input;
+        input.reading.clockHour = 7;
+        input.reading.clockMinute = 30;
+        input.reading.clockWeekday = 2;
+        QList<int> starts;
+        for (int tick = 0; tick < 60; ++tick) {
+            input.reading.clockSecond = tick / 4;
+            if (!engine.timer2_Timer(input, lists).started.isEmpty())
+                starts.append(tick);
+            if (tick == 25)
+                f.ops.messageOk(engine.alarmState()); // OK on the second message
+        }
+        // The first waits its 19 counted ticks; OK lets the third start at the next tick.
+        QCOMPARE(starts, (QList<int>{0, 20, 26}));
+        QCOMPARE(f.message.showCount, 3);
+        QCOMPARE(f.message.texts().line3, u"hello"_s);
+    }
+
+    // A countdown that runs out during a music alarm pauses it and resumes it where it stopped;
+    // during a message alarm it takes the window and gives the old message back afterwards.
+    void countdownInterruptsAndResumes()
+    {
+        Fixture f;
+        f.player.length = 180'000;
+        f.dispatch(entry(u"01"_s, u'0', u"/music/long.wav"_s));
+        f.player.position = 61'000;
+        hv::SavedAlarm saved;
+        const hv::CountdownRecord record = hv::CountdownRecord::fromLine(u"1_1_0000_10_00_0000_0031_0003_tea"_s);
+        f.ops.expireCountdown(record, f.alarm, saved);
+        QCOMPARE(saved.kind, 2);
+        QCOMPARE(saved.position, 61'000);
+        QCOMPARE(saved.mediaFile, u"/music/long.wav"_s);
+        QVERIFY(f.player.calls.contains(u"pause"_s));
+        QCOMPARE(f.message.texts().line3, u"tea"_s);
+        f.player.calls.clear();
+        f.ops.resumeSavedAlarm(saved, f.alarm);
+        QCOMPARE(f.player.calls, (QStringList{u"open /music/long.wav"_s, u"seek 61000"_s, u"play"_s}));
+
+        Fixture g;
+        g.dispatch(entry(u"42"_s, u'1', QString(), u"meeting"_s));
+        const hv::MessageTexts meeting = g.message.texts();
+        g.alarm.alarmTicks = 7;
+        hv::SavedAlarm savedMessage;
+        g.ops.expireCountdown(record, g.alarm, savedMessage);
+        QCOMPARE(savedMessage.kind, 4);
+        QCOMPARE(savedMessage.position, 7);
+        QCOMPARE(g.message.texts().line3, u"tea"_s);
+        g.ops.resumeSavedAlarm(savedMessage, g.alarm);
+        QCOMPARE(g.message.texts(), meeting);
+    }
+
+    void stopAlarmEndsWhatRuns_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("playerClosed");
+        QTest::addColumn<bool>("windowClosed");
+        QTest::addColumn<int>("kindAfter");
+        QTest::newRow("notice") << 1 << false << true << 1;
+        QTest::newRow("media") << 2 << true << false << 0;
+        QTest::newRow("media with message") << 3 << true << true << 0;
+        QTest::newRow("message") << 4 << false << true << 0;
+        QTest::newRow("test playback") << 5 << true << true << 0;
+    }
+
+    void stopAlarmEndsWhatRuns()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, playerClosed);
+        QFETCH(bool, windowClosed);
+        QFETCH(int, kindAfter);
+        Fixture f;
+        f.alarm = {kind, 100, 3};
+        f.ops.stopAlarm(f.alarm);
+        QCOMPARE(f.player.calls.contains(u"close"_s), playerClosed);
+        QCOMPARE(f.message.closeCount > 0, windowClosed);
+        QCOMPARE(f.alarm.alarmKind, kindAfter);
+    }
+
+private:
+    // Unit words so the composed times can be read.
+    static hv::LanguageTable unitsLanguage()
+    {
+        const QByteArray text = "[all]\r\nlangTimerSetYear=y\r\nlangTimerSetMonth=mo\r\nlangTimerSetDay=d\r\n"
+                                "langTimerSetHour=h\r\nlangTimerSetMinute=m\r\nlangTimerSetSecond=s\r\n"
+                                "[main]\r\nlangMainSetStandardCap1=#\r\nlangMainSetPeriodicalCap1=#\r\n"
+                                "langMainSetScheduleCap1=#\r\n";
+        return hv::LanguageTable::read(hv::IniDocument::parse(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAlarmOperations)
+#include "tst_alarmoperations.moc"
