@@ -11,4 +11,11 @@ double mainWindowOpacity(const Settings &settings)
     return clampedSetting(settings, &Settings::transMainCount) / 255.0;
 }
 
+double messageWindowOpacity(const Settings &settings)
+{
+    if (settings.transMsgCheck != 1)
+        return 1.0;
+    return clampedSetting(settings, &Settings::transMsgCount) / 255.0;
+}
+
 } // namespace hv

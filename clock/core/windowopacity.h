@@ -8,4 +8,7 @@ namespace hv {
 // the file below it would leave the window all but invisible.
 double mainWindowOpacity(const Settings &settings);
 
+// The message window's opacity, 0..1, by transMsgCheck and transMsgCount.
+double messageWindowOpacity(const Settings &settings);
+
 } // namespace hv

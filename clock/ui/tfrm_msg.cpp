@@ -1,14 +1,115 @@
 #include "clock/ui/tfrm_msg.h"
 
 #include "clock/core/displaystate.h"
+#include "clock/core/messagelayout.h"
+#include "clock/ui/dialogfont.h"
+#include "skin/model/defaultskin.h"
+#include "skin/render/blit.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
 
 namespace hv {
 
+namespace {
+
+constexpr int markCells = 13;
+
+// Cell `cell` of the chip strip with its key colour transparent.
+QPixmap markCell(int cell)
+{
+    const QImage strip = builtinPicture(u"chip_mark");
+    if (strip.isNull())
+        return {};
+    const int size = messagegeometry::markSize;
+    const QRect rect((cell >= 0 && cell < markCells ? cell : 0) * size, 0, size, size);
+    const QImage picture = strip.copy(rect);
+    return QPixmap::fromImage(keyColourTransparent(picture, cellKeyColour(picture, picture.rect())));
+}
+
+// Texts come from records and files: markup in them is shown as typed.
+QLabel *plainLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+} // namespace
+
 Tfrm_msg::Tfrm_msg(QWidget *parent)
-    : QWidget(parent, Qt::Dialog)
+    : QDialog(parent)
+    , m_msg_mark(plainLabel(this, QStringLiteral("msg_mark")))
+    , m_msg_lblC(plainLabel(this, QStringLiteral("msg_lblC")))
+    , m_msg_lbl{plainLabel(this, QStringLiteral("msg_lbl1")), plainLabel(this, QStringLiteral("msg_lbl2")),
+                plainLabel(this, QStringLiteral("msg_lbl3"))}
+    , m_msg_btnOk(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("frm_msg"));
     setWindowTitle(applicationTitle.toString());
+    setModal(false);
+    // The caption label only measures the title; the title bar shows it.
+    m_msg_lblC->hide();
+    m_msg_btnOk->setObjectName(QStringLiteral("msg_btnOk"));
+    m_msg_btnOk->setDefault(true);
+    connect(m_msg_btnOk, &QPushButton::clicked, this, &Tfrm_msg::msg_btnOk_Click);
+}
+
+void Tfrm_msg::showMessage(const Notice &notice, const MessageStyle &style)
+{
+    m_texts = notice.texts;
+    m_closeOnActivate = notice.closeOnActivate;
+
+    setFont(dialogFont(style.font, style.displayScale, QFont()));
+    const QFontMetrics metrics(font());
+    const TextMeasure measure{[&metrics](QStringView text) { return metrics.horizontalAdvance(text.toString()); },
+                              metrics.height()};
+    const MessageLayout layout = layOutMessage(m_texts, measure, style.displayScale);
+
+    setWindowTitle(m_texts.caption);
+    m_msg_lblC->setText(m_texts.caption);
+    m_msg_lblC->setGeometry(layout.caption);
+    const std::array<const QString *, 3> lines{&m_texts.line1, &m_texts.line2, &m_texts.line3};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        m_msg_lbl[i]->setText(*lines[i]);
+        m_msg_lbl[i]->setGeometry(layout.lines[i]);
+    }
+    m_msg_mark->setPixmap(markCell(notice.icon));
+    m_msg_mark->setGeometry(layout.mark);
+    m_msg_btnOk->setGeometry(layout.ok);
+    setFixedSize(layout.client);
+    move(messagePosition(layout.client, style.messagePos, style.mainWindow, style.workArea));
+
+    // Changing the flags of a shown window hides it; show() below brings it back.
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != style.stayOnTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, style.stayOnTop);
+    setWindowOpacity(style.opacity);
+    show();
+    raise();
+    activateWindow();
+    m_msg_btnOk->setFocus();
+}
+
+void Tfrm_msg::closeMessage()
+{
+    m_closeOnActivate = false;
+    hide();
+}
+
+void Tfrm_msg::reject()
+{
+    m_msg_btnOk->click();
+}
+
+void Tfrm_msg::msg_btnOk_Click()
+{
+    m_closeOnActivate = false;
+    hide();
+    Q_EMIT okClicked();
 }
 
 } // namespace hv

@@ -1,17 +1,56 @@
 #pragma once
 
-#include <QWidget>
+#include "clock/core/messagestyle.h"
+#include "clock/core/timers/alarmstate.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
 
 namespace hv {
 
-// The alarm and notice window. Created once at start and kept hidden until there is something
-// to say.
-class Tfrm_msg : public QWidget
+// The alarm and notice window. Created once at start, hidden until there is something to say,
+// and reused: a second message replaces the first in the same window. Modeless.
+//
+//     frm_msg.showMessage(Notice{texts, 4, false}, messageStyle(language, settings, scale, main, area));
+//     connect(&frm_msg, &Tfrm_msg::okClicked, ...); // release the alarm
+class Tfrm_msg : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit Tfrm_msg(QWidget *parent = nullptr);
+
+    // Shows the notice's texts and icon cell (0-12 of chip_mark; others show cell 0), sized and
+    // placed for its texts, in front of other windows.
+    void showMessage(const Notice &notice, const MessageStyle &style);
+    // Hides the window without pressing OK; clears the close-on-activate mark.
+    void closeMessage();
+
+    // The texts of the latest message, whether still shown or closed since.
+    const MessageTexts &texts() const { return m_texts; }
+    // Set by a notice that the options dialog's activation is to close.
+    bool closeOnActivate() const { return m_closeOnActivate; }
+
+    // Escape (and closing the window) counts as OK.
+    void reject() override;
+
+Q_SIGNALS:
+    // OK was pressed (also by Enter or Escape); the window has hidden itself.
+    void okClicked();
+
+private:
+    void msg_btnOk_Click();
+
+    QLabel *m_msg_mark;
+    QLabel *m_msg_lblC;
+    std::array<QLabel *, 3> m_msg_lbl;
+    QPushButton *m_msg_btnOk;
+    MessageTexts m_texts;
+    bool m_closeOnActivate = false;
 };
 
 } // namespace hv
