@@ -13,7 +13,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace hv {
 
@@ -32,11 +34,6 @@ constexpr int testIcon = 2;
 bool showsWindow(int kind)
 {
     return kind == noticeKind || kind == mediaWithMessageKind || kind == messageKind || kind == testPlaybackKind;
-}
-
-QString twoDigits(QStringView digits)
-{
-    return digits.toString();
 }
 
 QString padded(int value)
@@ -89,13 +86,13 @@ MessageTexts alarmMessageTexts(const QueueEntry &entry, const ClockReading &read
             + QString::number(field(4, 2)) + language.text(u"langTimerSetMonth") + u' '
             + QString::number(field(6, 2)) + language.text(u"langTimerSetDay") + u' '
             + QString::number(field(8, 2)) + language.text(u"langTimerSetHour") + u' '
-            + twoDigits(stamp.mid(10, 2)) + language.text(u"langTimerSetMinute") + u' '
-            + twoDigits(stamp.mid(12, 2)) + language.text(u"langTimerSetSecond");
+            + stamp.mid(10, 2).toString() + language.text(u"langTimerSetMinute") + u' '
+            + stamp.mid(12, 2).toString() + language.text(u"langTimerSetSecond");
     } else {
         texts.caption = language.text(u"langMainSetStandardCap1") + number + language.text(u"langMainSetStandardCap2");
-        const QString time = twoDigits(stamp.mid(0, 2)) + language.text(u"langTimerSetHour") + u' '
-            + twoDigits(stamp.mid(2, 2)) + language.text(u"langTimerSetMinute") + u' '
-            + twoDigits(stamp.mid(4, 2)) + language.text(u"langTimerSetSecond");
+        const QString time = stamp.mid(0, 2).toString() + language.text(u"langTimerSetHour") + u' '
+            + stamp.mid(2, 2).toString() + language.text(u"langTimerSetMinute") + u' '
+            + stamp.mid(4, 2).toString() + language.text(u"langTimerSetSecond");
         switch (entry.timeBase.unicode()) {
         case u'1':
             texts.line1 = language.text(u"langMainSetStandardMsg1");
