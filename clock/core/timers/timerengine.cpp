@@ -84,27 +84,27 @@ TimerTickOutcome TimerEngine::timer2_Timer(const TimerInput &input, const TimerL
 
 void TimerEngine::scanStandard(const TimerInput &input, const TimerLists &lists, TimerTickOutcome &outcome)
 {
-    const std::span<const StandardRecord> records = lists.standard().records();
-    for (size_t i = 0; i < records.size(); ++i) {
-        const StandardRecord &record = records[i];
-        if (!standardMatches(record, input)) {
-            m_firedStandard[i] = 0;
-        } else if (m_firedStandard[i] == 0) {
-            m_firedStandard[i] = 1;
-            enqueue(QueueEntry::of(record, int(i)).toString(), record.repeatCount, outcome);
-        }
-    }
+    scanMarked<StandardRecord>(lists.standard().records(), m_firedStandard,
+                               [&input](const StandardRecord &record) { return standardMatches(record, input); }, outcome);
 }
 
 void TimerEngine::scanSchedule(const ClockReading &reading, const TimerLists &lists, TimerTickOutcome &outcome)
 {
-    const std::span<const ScheduleRecord> records = lists.schedule().records();
+    scanMarked<ScheduleRecord>(lists.schedule().records(), m_firedSchedule,
+                               [&reading](const ScheduleRecord &record) { return scheduleMatches(record, reading); },
+                               outcome);
+}
+
+template<class Record, class Matches>
+void TimerEngine::scanMarked(std::span<const Record> records, FiredMarks &fired, Matches matches,
+                             TimerTickOutcome &outcome)
+{
     for (size_t i = 0; i < records.size(); ++i) {
-        const ScheduleRecord &record = records[i];
-        if (!scheduleMatches(record, reading)) {
-            m_firedSchedule[i] = 0;
-        } else if (m_firedSchedule[i] == 0) {
-            m_firedSchedule[i] = 1;
+        const Record &record = records[i];
+        if (!matches(record)) {
+            fired[i] = 0;
+        } else if (fired[i] == 0) {
+            fired[i] = 1;
             enqueue(QueueEntry::of(record, int(i)).toString(), record.repeatCount, outcome);
         }
     }

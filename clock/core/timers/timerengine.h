@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace hv {
 
@@ -61,6 +62,9 @@ public:
 private:
     void scanStandard(const TimerInput &input, const TimerLists &lists, TimerTickOutcome &outcome);
     void scanSchedule(const ClockReading &reading, const TimerLists &lists, TimerTickOutcome &outcome);
+    using FiredMarks = std::array<std::uint8_t, size_t(StandardRecord::maximumRecords)>;
+    template<class Record, class Matches>
+    void scanMarked(std::span<const Record> records, FiredMarks &fired, Matches matches, TimerTickOutcome &outcome);
     void scanPeriodical(const ClockReading &reading, const TimerLists &lists, TimerTickOutcome &outcome);
     void enqueue(const QString &entry, int repeatCount, TimerTickOutcome &outcome);
     void dispatch(TimerTickOutcome &outcome);
@@ -71,8 +75,8 @@ private:
     int m_lastMinute = 100;
     // One marker per record of the standard and schedule lists, by line: set while the record
     // matches, so it fires once per matching second.
-    std::array<std::uint8_t, 10000> m_firedStandard{};
-    std::array<std::uint8_t, 10000> m_firedSchedule{};
+    FiredMarks m_firedStandard{};
+    FiredMarks m_firedSchedule{};
     QStringList m_queue;
     QString m_currentEntry;
     AlarmState m_alarm;
