@@ -1,22 +1,23 @@
 #pragma once
 
+#include "clock/platform/alarmplatform.h"
+
 namespace hv {
 
-class AlarmActions;
 class Notifier;
 class ScreenInfo;
 class TimeSource;
 class WindowManagerHints;
 
 // The doors to the outside world the clock window uses: real ones in the program, fakes in tests.
-// Each later door (media, shell, session) joins here rather than as another constructor argument.
+// A later door joins here rather than as another constructor argument.
 struct ClockPlatform
 {
     const TimeSource &time;
     const ScreenInfo &screens;
     WindowManagerHints &windowHints;
     Notifier &notifier;
-    AlarmActions &alarms;
+    AlarmPlatform alarms;
 };
 
 } // namespace hv

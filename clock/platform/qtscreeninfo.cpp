@@ -28,6 +28,12 @@ QRect QtScreenInfo::workArea() const
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QRect QtScreenInfo::workAreaAt(QPoint point) const
+{
+    const QScreen *screen = QGuiApplication::screenAt(point);
+    return screen ? screen->availableGeometry() : workArea();
+}
+
 double QtScreenInfo::displayScale() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

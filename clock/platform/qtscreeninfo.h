@@ -12,6 +12,7 @@ public:
     QRect virtualDesktop() const override;
     QSize screenSize() const override;
     QRect workArea() const override;
+    QRect workAreaAt(QPoint point) const override;
     double displayScale() const override;
 };
 

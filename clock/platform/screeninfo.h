@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -17,6 +18,8 @@ public:
     virtual QSize screenSize() const = 0;
     // The primary screen without task bars and panels.
     virtual QRect workArea() const = 0;
+    // The work area of the monitor that holds the point; the primary one's when none does.
+    virtual QRect workAreaAt(QPoint point) const = 0;
     // Logical dots per inch of the primary screen over 96: what dialogs scale fonts and columns
     // by. The device pixel ratio is Qt's own scaling and stays out of it.
     virtual double displayScale() const = 0;

@@ -1,12 +1,14 @@
 #include "clock/core/displaystate.h"
-#include "clock/core/timers/alarmactions.h"
 #include "clock/platform/qtscreeninfo.h"
+#include "clock/platform/systemmediaplayer.h"
+#include "clock/platform/systemsessioncontrol.h"
+#include "clock/platform/systemshell.h"
 #include "clock/platform/systemterminationsource.h"
 #include "clock/platform/systemtimesource.h"
+#include "clock/platform/systemwallpaper.h"
 #include "clock/platform/systemwindowmanagerhints.h"
 #include "clock/ui/messageboxnotifier.h"
 #include "clock/ui/tfrm_main.h"
-#include "clock/ui/tfrm_msg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,10 +34,13 @@ int main(int argc, char *argv[])
     const hv::QtScreenInfo screens;
     hv::SystemWindowManagerHints windowHints;
     hv::MessageBoxNotifier notifier;
-    // Alarms do nothing yet: queued entries start and end one per engine tick.
-    hv::NullAlarmActions alarms;
-    hv::Tfrm_main mainWindow(dataDir, hv::ClockPlatform{time, screens, windowHints, notifier, alarms});
-    hv::Tfrm_msg messageWindow;
+    // The player makes Qt's media objects only when an alarm first plays.
+    hv::SystemMediaPlayer player;
+    hv::SystemShell shell;
+    hv::SystemWallpaper wallpaper;
+    hv::SystemSessionControl session;
+    hv::Tfrm_main mainWindow(dataDir, hv::ClockPlatform{time, screens, windowHints, notifier,
+                                                        hv::AlarmPlatform{player, shell, wallpaper, session}});
     QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // Logout and kill end the clock like its End button: settings saved.

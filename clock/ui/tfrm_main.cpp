@@ -17,7 +17,10 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWindow>
+
+#include <utility>
 
 namespace hv {
 
@@ -30,7 +33,12 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     , m_store(dataDir, platform.screens)
     , m_languageLoader(m_settings, QCoreApplication::applicationDirPath())
     , m_tick(platform.time.uptimeMs())
-    , m_timers(platform.alarms)
+    , m_messageDoor(m_frm_msg, [this] { return currentMessageStyle(); })
+    , m_commands(*this)
+    , m_alarms(AlarmDoors{platform.alarms.player, platform.alarms.shell, platform.alarms.wallpaper,
+                          platform.alarms.session, m_messageDoor, m_commands},
+               m_settings, m_language, m_tick.reading())
+    , m_timers(m_alarms)
     , m_presence(new MinimisedPresence(this))
 {
     setObjectName(QStringLiteral("frm_main"));
@@ -57,6 +65,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     connect(&m_systemMoveSettled, &QTimer::timeout, this, &Tfrm_main::pullBackAfterSystemMove);
 
     connect(m_presence, &MinimisedPresence::restoreRequested, this, &Tfrm_main::trayIcon1_Click);
+    connect(&m_frm_msg, &Tfrm_msg::okClicked, this, &Tfrm_main::messageOk);
 
     frm_Create();
 }
@@ -161,12 +170,14 @@ void Tfrm_main::timer1_Timer()
     const ClockTick::Outcome outcome = m_tick.tick(m_time, m_settings);
     if (outcome.refreshed) {
         m_presence->applyTitles(titlesOnRefresh(m_displayState, m_settings.titleChange, m_tick.reading()));
-        if (outcome.sleepExpired) {
+        // Inside the alarm code the sleep waits for the next tick, as the alarm still runs.
+        if (outcome.sleepExpired && !m_inAlarmCall) {
+            m_alarms.stopAlarm(m_timers.alarmState());
             endClock();
             return;
         }
     }
-    if (m_timers.dueOnClockTick(m_tick.reading()))
+    if (!m_inAlarmCall && m_timers.dueOnClockTick(m_tick.reading()))
         runTimers();
     const FrameInput input = frameInput(currentCursor());
     composeFrame(input);
@@ -178,14 +189,44 @@ void Tfrm_main::timer1_Timer()
 
 void Tfrm_main::timer2_Timer()
 {
+    if (m_inAlarmCall)
+        return; // the run that is under way arms the next quarter tick
     runTimers();
     composeFrame();
 }
 
 void Tfrm_main::runTimers()
 {
-    m_timers.run(m_tick, m_settings);
+    callAlarmCode([this] { m_timers.run(m_tick, m_settings); });
+}
+
+void Tfrm_main::callAlarmCode(const std::function<void()> &work)
+{
+    if (!m_inAlarmCall) {
+        {
+            const QScopedValueRollback inside(m_inAlarmCall, true);
+            work();
+        }
+        if (std::exchange(m_okWaiting, false))
+            messageOk();
+    }
     armTimer2();
+}
+
+void Tfrm_main::messageOk()
+{
+    if (m_inAlarmCall) {
+        m_okWaiting = true;
+        return;
+    }
+    m_alarms.messageOk(m_timers.alarmState());
+    armTimer2();
+}
+
+MessageStyle Tfrm_main::currentMessageStyle() const
+{
+    const QRect frame = frameGeometry();
+    return messageStyle(m_language, m_settings, m_screens.displayScale(), frame, m_screens.workAreaAt(frame.center()));
 }
 
 void Tfrm_main::armTimer2()
@@ -415,12 +456,10 @@ void Tfrm_main::runButtonAction(SkinButton button)
         endClock();
         break;
     case SkinButton::Start:
-        m_timers.startPauseReleased(m_language);
-        armTimer2();
+        callAlarmCode([this] { m_timers.startPauseReleased(m_language); });
         break;
     case SkinButton::Stop:
-        m_timers.stopReleased();
-        armTimer2();
+        callAlarmCode([this] { m_timers.stopReleased(); });
         break;
     case SkinButton::Move:
     case SkinButton::Launcher:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/core/alarms/alarmoperations.h"
 #include "clock/core/clocktick.h"
 #include "clock/core/displaystate.h"
 #include "clock/core/languageloader.h"
@@ -11,6 +12,8 @@
 #include "clock/core/skinbuttonpresses.h"
 #include "clock/core/timers/clocktimers.h"
 #include "clock/platform/clockplatform.h"
+#include "clock/ui/alarmwindows.h"
+#include "clock/ui/tfrm_msg.h"
 #include "skin/model/skinmodel.h"
 #include "skin/render/framecomposer.h"
 
@@ -18,6 +21,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 namespace hv {
 
@@ -64,6 +68,8 @@ public:
     // The engine's own quarter-second tick, running only while the engine is busy.
     void timer2_Timer();
     bool timer2Active() const { return m_timer2.isActive(); }
+    // The one window of alarms and notices.
+    const Tfrm_msg &messageWindow() const { return m_frm_msg; }
 
 Q_SIGNALS:
     // The clock asked to end (End button, sleep time); the application quits on it.
@@ -98,6 +104,11 @@ private:
     void tickSoon();
     void runTimers();
     void armTimer2();
+    // Runs what may reach the alarm code, unless it is under way already; then arms timer2.
+    void callAlarmCode(const std::function<void()> &work);
+    // The message window's OK: ends the alarm in progress.
+    void messageOk();
+    MessageStyle currentMessageStyle() const;
     void composeFrame();
     QPoint currentCursor() const;
     void runButtonAction(SkinButton button);
@@ -133,7 +144,15 @@ private:
     qreal m_opacity = 1.0;
     bool m_closing = false;
 
+    Tfrm_msg m_frm_msg; // hidden until there is something to say
+    MessageWindowDoor m_messageDoor;
+    MainWindowCommands m_commands;
+    AlarmOperations m_alarms;
     ClockTimers m_timers;
+    // Set while the engine or a button is inside the alarm code: opening a media file waits
+    // in a nested event loop, where the ticks must not start the engine again.
+    bool m_inAlarmCall = false;
+    bool m_okWaiting = false; // OK came while inside the alarm code
 
     QTimer m_timer1;
     QTimer m_timer2;

@@ -1,4 +1,4 @@
-#include "clock/core/timers/fake/fakealarmactions.h"
+#include "clock/platform/fake/fakealarmplatform.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
@@ -25,7 +25,7 @@ private:
     hv::FakeScreenInfo m_screens;
     hv::FakeWindowManagerHints m_windowHints;
     hv::FakeNotifier m_notifier;
-    hv::FakeAlarmActions m_alarms;
+    hv::FakeAlarmPlatform m_alarms;
 };
 
 void TestFrmMainLanguage::loadsAtStartAndOnRequest()
@@ -40,7 +40,7 @@ void TestFrmMainLanguage::loadsAtStartAndOnRequest()
 
     // Nothing configured, and no language file beside this test program: the defaults, and the
     // program folder's English file as the setting.
-    Tfrm_main window(dataDir.path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms});
+    Tfrm_main window(dataDir.path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
     QCOMPARE(window.settings().langFileName,
              QDir(QCoreApplication::applicationDirPath()).filePath(u"lang_hv_english.str"_s));
     QCOMPARE(window.language().text(u"langPopupExit"), u"Exit"_s);

@@ -1,4 +1,5 @@
-#include "clock/core/timers/fake/fakealarmactions.h"
+#include "clock/platform/fake/fakealarmplatform.h"
+#include "clock/ui/tfrm_msg.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
@@ -9,6 +10,8 @@
 #include "../skin/tst_skinfile_fixture.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,11 +22,16 @@ namespace fx = skinfile_fixture;
 
 namespace {
 
-// Enabled, no message, 0 minutes 10 seconds, no action, no texts.
-const QByteArray tenSeconds = "1_0_0000_10_00_0000_0031_0000_";
+// Enabled, with message, 0 minutes 10 seconds, no action, message "Tea!".
+const QByteArray tenSeconds = "1_1_0000_10_00_0000_0031_0004_Tea!";
 const QByteArray disabled = "0_0_0000_10_00_0000_0031_0000_";
-// Every day at 09:05:05, no message, no action, queued once.
-const QByteArray atFiveSeconds = "1111111_0_09_05_05_0_00_01_0000_0043_0000_";
+// Every day at 09:05:05, no message, runs the command "true", queued once.
+const QByteArray atFiveSeconds = "1111111_0_09_05_05_0_41_01_0004_0047_0000_true";
+// Every day at 09:05:05, with message, no action: two lines whose messages are "one" and "two".
+const QByteArray twoMessages = "1111111_1_09_05_05_0_00_01_0000_0043_0003_one\r\n"
+                               "1111111_1_09_05_05_0_00_01_0000_0043_0003_two\r\n";
+// Every day at 09:05:05, no message, plays /music/long.mp3.
+const QByteArray music = "1111111_0_09_05_05_0_01_01_0015_0058_0000_/music/long.mp3";
 
 void writeFile(const QString &dir, const QString &name, const QByteArray &text)
 {
@@ -55,7 +63,7 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_alarms = hv::FakeAlarmActions();
+        m_alarms = std::make_unique<hv::FakeAlarmPlatform>();
         m_screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
         m_time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000);
     }
@@ -72,6 +80,7 @@ private Q_SLOTS:
         QCOMPARE(window->countdownState(), CountdownState::Started);
         QVERIFY(window->timer2Active());
         const QDateTime started = m_time.now();
+        const hv::Tfrm_msg &message = window->messageWindow();
 
         runFor(*window, 3'000);
         QCOMPARE(window->countdownState(), CountdownState::Running);
@@ -90,16 +99,24 @@ private Q_SLOTS:
 
         runFor(*window, 1'000);
         QVERIFY(window->composedFrame() != shown); // the display counts down
-        while (m_alarms.expired.isEmpty() && m_time.now() < started.addSecs(100))
+        while (!message.isVisible() && m_time.now() < started.addSecs(100))
             runFor(*window, 100);
-        QCOMPARE(m_alarms.expired.size(), 1);
+        QVERIFY(message.isVisible());
         const qint64 ranMs = started.msecsTo(m_time.now()) - 60'000;
         QVERIFY2(ranMs >= 9'000 && ranMs <= 10'100, qPrintable(QString::number(ranMs)));
+        const hv::LanguageTable &language = window->language();
+        QCOMPARE(message.texts(), (hv::MessageTexts{language.text(u"langMainCountdownExeCap1"),
+                                                    language.text(u"langMainCountdownExeMsg1"),
+                                                    "0"_L1 + language.text(u"langTimerCountdownMinute") + " 10"_L1
+                                                        + language.text(u"langTimerCountdownSecond"),
+                                                    u"Tea!"_s}));
 
-        // Its alarm is over at once (nothing holds the engine): stopped, no quarter ticks.
+        // Nothing waits, so its message does not hold the engine: stopped, no quarter ticks,
+        // the message still shown.
         runFor(*window, 1'000);
         QCOMPARE(window->countdownState(), CountdownState::Stopped);
         QVERIFY(!window->timer2Active());
+        QVERIFY(message.isVisible());
     }
 
     void stopButtonStopsTheCount()
@@ -112,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(window->countdownState(), CountdownState::Stopped);
         QVERIFY(!window->timer2Active());
         runFor(*window, 15'000);
-        QVERIFY(m_alarms.expired.isEmpty());
+        QVERIFY(!window->messageWindow().isVisible());
     }
 
     void presetNotEnabledShowsTheNotice_data()
@@ -130,35 +147,91 @@ private Q_SLOTS:
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
         QCOMPARE(window->countdownState(), CountdownState::Stopped);
         QVERIFY(!window->timer2Active());
-        QCOMPARE(m_alarms.notices.size(), 1);
+        QVERIFY(window->messageWindow().isVisible());
+        QVERIFY(window->messageWindow().closeOnActivate());
         const hv::LanguageTable &language = window->language();
-        QCOMPARE(m_alarms.notices.first(),
+        QCOMPARE(window->messageWindow().texts(),
                  (hv::MessageTexts{language.text(u"langMainCountdownNotUseC"), language.text(u"langMainCountdownNotUse1"),
                                    language.text(u"langMainCountdownNotUse2"), language.text(u"langMainCountdownNotUse3")}));
     }
 
     // An idle engine runs from the clock's own tick: a record fires at its second, and the
-    // engine's own timer never runs.
+    // engine's own timer runs only for the one quarter tick that frees it after the alarm.
     void idleEngineRunsFromTheClockTick()
     {
         writeFile(m_dir->path(), u"s001Stan.dat"_s, atFiveSeconds + "\r\n");
         std::unique_ptr<Tfrm_main> window = showWithButtons();
-        for (int step = 0; step < 60; ++step) {
-            runFor(*window, 100);
+        while (m_alarms->shell.calls.isEmpty() && m_time.now().time() < QTime(9, 5, 10)) {
             QVERIFY(!window->timer2Active());
+            runFor(*window, 100);
         }
-        QCOMPARE(m_alarms.performed.size(), 1);
-        QVERIFY(m_alarms.performed.first().startsWith(u"tr0000"_s));
+        QCOMPARE(m_time.now().time().second(), 5);
+        QCOMPARE(m_alarms->shell.calls, QStringList{u"command true"_s});
+        window->timer2_Timer();
+        QVERIFY(!window->timer2Active());
+        runFor(*window, 3'000);
+        QCOMPARE(m_alarms->shell.calls.size(), 1);
+    }
+
+    // A message holds the next alarm until OK; OK lets it start at the next engine tick.
+    void messageHoldsTheNextAlarmUntilOk()
+    {
+        writeFile(m_dir->path(), u"s001Stan.dat"_s, twoMessages);
+        std::unique_ptr<Tfrm_main> window = showWithButtons();
+        const hv::Tfrm_msg &message = window->messageWindow();
+        runFor(*window, 3'000);
+        QVERIFY(message.isVisible());
+        QCOMPARE(message.texts().line3, u"one"_s);
+        QVERIFY(window->timer2Active());
+
+        runFor(*window, 20'000);
+        QCOMPARE(message.texts().line3, u"one"_s);
+
+        message.findChild<QPushButton *>(u"msg_btnOk"_s)->click();
+        QVERIFY(!message.isVisible());
+        window->timer2_Timer();
+        QVERIFY(message.isVisible());
+        QCOMPARE(message.texts().line3, u"two"_s);
+    }
+
+    // The sleep exit ends the music that plays, then the clock.
+    void sleepExitStopsTheAlarm()
+    {
+        writeFile(m_dir->path(), u"s001Stan.dat"_s, music + "\r\n");
+        m_alarms->player.length = 180'000;
+        std::unique_ptr<Tfrm_main> window = showWithButtons("sleepCheck=1\r\nsleepMinute=1\r\n");
+        QSignalSpy ended(window.get(), &Tfrm_main::terminateRequested);
+        runFor(*window, 3'000);
+        QCOMPARE(m_alarms->player.calls, (QStringList{u"open /music/long.mp3"_s, u"play"_s}));
+
+        runFor(*window, 60'000);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(m_alarms->player.calls.last(), u"close"_s);
+    }
+
+    // The message comes up in the middle of the monitor that holds the clock.
+    void messageShowsOnTheClocksMonitor()
+    {
+        m_screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+                              {QRect(1920, 0, 1280, 1024), QRect(1920, 24, 1280, 1000)}});
+        writeFile(m_dir->path(), u"s001Cont.dat"_s, disabled + "\r\n");
+        std::unique_ptr<Tfrm_main> window = showWithButtons();
+        window->move(2400, 300);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
+        const QRect shown = window->messageWindow().geometry();
+        QVERIFY2(qAbs(shown.center().x() - 2560) <= 1 && qAbs(shown.center().y() - 524) <= 1,
+                 qPrintable(u"%1,%2"_s.arg(shown.center().x()).arg(shown.center().y())));
     }
 
 private:
-    std::unique_ptr<Tfrm_main> showWithButtons()
+    std::unique_ptr<Tfrm_main> showWithButtons(const QByteArray &moreSettings = {})
     {
         const hv::SkinModel skin = skinWithCountdownButtons();
         const QString path = fx::write(*m_dir, u"buttons.hm1"_s, fx::stored(skin));
-        writeFile(m_dir->path(), u"s003All.dat"_s, "[data]\r\nskinFileMain=" + path.toUtf8() + "\r\n");
+        writeFile(m_dir->path(), u"s003All.dat"_s,
+                  "[data]\r\nskinFileMain=" + path.toUtf8() + "\r\n" + moreSettings);
         auto window = std::make_unique<Tfrm_main>(
-            m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms});
+            m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms->doors()});
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return window;
@@ -181,7 +254,7 @@ private:
     hv::FakeScreenInfo m_screens;
     hv::FakeWindowManagerHints m_windowHints;
     hv::FakeNotifier m_notifier;
-    hv::FakeAlarmActions m_alarms;
+    std::unique_ptr<hv::FakeAlarmPlatform> m_alarms;
     QPoint m_start;
     QPoint m_stop;
 };

@@ -1,4 +1,4 @@
-#include "clock/core/timers/fake/fakealarmactions.h"
+#include "clock/platform/fake/fakealarmplatform.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
@@ -65,7 +65,7 @@ private Q_SLOTS:
         const bool startsOnTop = frmTopCheck == 1;
         writeSettings(m_dir->path(), "[data]\r\nskinFileMain=" + writeTopSkin(*m_dir).toUtf8()
                                          + "\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
-        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms});
+        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
         // Before it is shown, the flag alone carries the state to the window to come.
         QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), startsOnTop);
         window.show();
@@ -95,7 +95,7 @@ private Q_SLOTS:
     {
         QFETCH(int, frmTopCheck);
         writeSettings(m_dir->path(), "[data]\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
-        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms});
+        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(m_windowHints.skipTaskbarRequests, 1);
@@ -116,7 +116,7 @@ private:
     hv::FakeScreenInfo m_screens;
     hv::FakeWindowManagerHints m_windowHints;
     hv::FakeNotifier m_notifier;
-    hv::FakeAlarmActions m_alarms;
+    hv::FakeAlarmPlatform m_alarms;
 };
 
 QTEST_MAIN(TestFrmMainWindowStates)

@@ -42,6 +42,8 @@ public:
     void stopReleased();
 
     const Countdown &countdown() const { return m_engine.countdown(); }
+    // The alarm in progress, for what ends it outside the engine (OK, the sleep exit).
+    AlarmState &alarmState() { return m_engine.alarmState(); }
     const TimerEngine &engine() const { return m_engine; }
 
 private:

@@ -34,6 +34,14 @@ public:
     }
     QSize screenSize() const override { return m_screens.value(0).geometry.size(); }
     QRect workArea() const override { return m_screens.value(0).workArea; }
+    QRect workAreaAt(QPoint point) const override
+    {
+        for (const Screen &s : m_screens) {
+            if (s.geometry.contains(point))
+                return s.workArea;
+        }
+        return workArea();
+    }
     double displayScale() const override { return m_displayScale; }
 
 private:
