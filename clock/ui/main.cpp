@@ -1,6 +1,6 @@
 #include "clock/core/displaystate.h"
 #include "clock/platform/qtscreeninfo.h"
-#include "clock/platform/systemmediaplayer.h"
+#include "clock/platform/ondemandmediaplayer.h"
 #include "clock/platform/systemsessioncontrol.h"
 #include "clock/platform/systemshell.h"
 #include "clock/platform/systemterminationsource.h"
@@ -34,8 +34,9 @@ int main(int argc, char *argv[])
     const hv::QtScreenInfo screens;
     hv::SystemWindowManagerHints windowHints;
     hv::MessageBoxNotifier notifier;
-    // The player makes Qt's media objects only when an alarm first plays.
-    hv::SystemMediaPlayer player;
+    // The player loads its module only when an alarm first plays.
+    hv::OnDemandMediaPlayer player(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                   + QStringLiteral(HV_MEDIA_MODULE));
     hv::SystemShell shell;
     hv::SystemWallpaper wallpaper;
     hv::SystemSessionControl session;

@@ -1,4 +1,4 @@
-#include "clock/platform/systemmediaplayer.h"
+#include "clock/platform/ondemandmediaplayer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +9,14 @@
 #include <numbers>
 
 namespace {
+
+const QString moduleFile = QStringLiteral(HV_MEDIA_MODULE_PATH);
+
+bool multimediaMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
 
 // A mono 16-bit PCM WAV of a 440 Hz sine, written by hand so the test needs no sample file.
 QByteArray sineWav(int milliseconds)
@@ -40,7 +48,8 @@ QByteArray sineWav(int milliseconds)
 
 } // namespace
 
-// Qt's own player on its GStreamer backend, with a generated file. Without a sound card
+// Qt's own player on its GStreamer backend, loaded from its module as the clock loads it, with a
+// generated file. Without a sound card
 // GStreamer's automatic sink falls back to a silent one and the clock still runs; a missing
 // WAV decoder fails here.
 class TestSystemMediaPlayer : public QObject
@@ -68,9 +77,33 @@ private Q_SLOTS:
         QVERIFY(!m_wav.isEmpty());
     }
 
+    // Nothing of Qt Multimedia is in the process until the first open.
+    void loadsTheModuleOnTheFirstOpen()
+    {
+        hv::OnDemandMediaPlayer player(moduleFile);
+        QVERIFY(!multimediaMapped());
+        QVERIFY(!player.play());
+        QCOMPARE(player.positionMs(), 0);
+        QVERIFY(!player.moduleLoaded());
+        QVERIFY2(player.open(m_wav), qPrintable(player.errorText()));
+        QVERIFY(player.moduleLoaded());
+        QVERIFY(multimediaMapped());
+    }
+
+    void missingModuleFailsTheOpen()
+    {
+        hv::OnDemandMediaPlayer player(m_dir.filePath(QStringLiteral("libnothing.so")));
+        QVERIFY(!player.open(m_wav));
+        QVERIFY2(player.errorText().contains(QStringLiteral("cannot be loaded")), qPrintable(player.errorText()));
+        QVERIFY(!player.play());
+        player.close();
+        QCOMPARE(player.lengthMs(), 0);
+        QCOMPARE(player.fileName(), QString());
+    }
+
     void opensPlaysPausesSeeksAndCloses()
     {
-        hv::SystemMediaPlayer player;
+        hv::OnDemandMediaPlayer player(moduleFile);
         QVERIFY2(player.open(m_wav), qPrintable(player.errorText()));
         QCOMPARE(player.fileName(), m_wav);
         QVERIFY(!player.isVideo());
@@ -99,7 +132,7 @@ private Q_SLOTS:
     // The alarm ends when the position reaches the length: at the end of the file it must.
     void positionReachesLengthAtTheEnd()
     {
-        hv::SystemMediaPlayer player;
+        hv::OnDemandMediaPlayer player(moduleFile);
         QVERIFY2(player.open(m_wav), qPrintable(player.errorText()));
         player.seek(1200);
         QVERIFY(player.play());
@@ -125,7 +158,7 @@ private Q_SLOTS:
             : writeFile(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"), content);
         QVERIFY(!path.isEmpty());
 
-        hv::SystemMediaPlayer player;
+        hv::OnDemandMediaPlayer player(moduleFile);
         QVERIFY(!player.open(path));
         QVERIFY(!player.errorText().isEmpty());
         QCOMPARE(player.fileName(), QString());
