@@ -12,7 +12,7 @@ int nextTickDelay(int millisecond, const TickActivity &activity, const SkinModel
     const bool buttonHeld = std::any_of(face.pressed.begin(), face.pressed.end(), [](int p) { return p == 1; });
     const bool smoothHands = face.handsSmooth == 1
         && std::any_of(skin.analogMode.begin(), skin.analogMode.end(), [](int mode) { return mode >= 1 && mode <= 4; });
-    const bool everyTick = activity.pointerInside || activity.moving || buttonHeld || smoothHands;
+    const bool everyTick = activity.pointerInside || activity.moving || activity.escaped || buttonHeld || smoothHands;
     return nextTickDelay(millisecond, everyTick, everyTick || secondHalfCanDiffer(skin, face));
 }
 

@@ -10,6 +10,7 @@ struct TickActivity
 {
     bool pointerInside = false; // hover frames follow the pointer
     bool moving = false;        // a drag or the system's move
+    bool escaped = false;       // the window stepped aside and watches for the pointer to leave
 };
 
 // Milliseconds from a tick at `millisecond` to the next one for this face: every 100 ms while

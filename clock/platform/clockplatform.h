@@ -5,6 +5,7 @@
 namespace hv {
 
 class Notifier;
+class PointerSource;
 class ScreenInfo;
 class TimeSource;
 class WindowManagerHints;
@@ -18,6 +19,7 @@ struct ClockPlatform
     WindowManagerHints &windowHints;
     Notifier &notifier;
     AlarmPlatform alarms;
+    const PointerSource &pointer;
 };
 
 } // namespace hv

@@ -1,6 +1,7 @@
 #include "clock/core/displaystate.h"
 #include "clock/platform/qtscreeninfo.h"
 #include "clock/platform/ondemandmediaplayer.h"
+#include "clock/platform/systempointersource.h"
 #include "clock/platform/systemsessioncontrol.h"
 #include "clock/platform/systemshell.h"
 #include "clock/platform/systemterminationsource.h"
@@ -40,8 +41,9 @@ int main(int argc, char *argv[])
     hv::SystemShell shell;
     hv::SystemWallpaper wallpaper;
     hv::SystemSessionControl session;
+    const hv::SystemPointerSource pointer;
     hv::Tfrm_main mainWindow(dataDir, hv::ClockPlatform{time, screens, windowHints, notifier,
-                                                        hv::AlarmPlatform{player, shell, wallpaper, session}});
+                                                        hv::AlarmPlatform{player, shell, wallpaper, session}, pointer});
     QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // Logout and kill end the clock like its End button: settings saved.

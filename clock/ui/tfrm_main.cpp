@@ -1,10 +1,12 @@
 #include "clock/ui/tfrm_main.h"
 
 #include "clock/core/clockface.h"
+#include "clock/core/droppedfiles.h"
 #include "clock/core/tickpacing.h"
 #include "clock/core/windowopacity.h"
 #include "clock/core/windowplacement.h"
 #include "clock/platform/notifier.h"
+#include "clock/platform/pointersource.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
 #include "clock/platform/windowmanagerhints.h"
@@ -14,12 +16,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace hv {
@@ -30,6 +35,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     , m_screens(platform.screens)
     , m_windowHints(platform.windowHints)
     , m_notifier(platform.notifier)
+    , m_pointer(platform.pointer)
     , m_store(dataDir, platform.screens)
     , m_languageLoader(m_settings, QCoreApplication::applicationDirPath())
     , m_tick(platform.time.uptimeMs())
@@ -45,6 +51,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     setWindowTitle(applicationTitle.toString());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setAcceptDrops(true);
     resize(260, 140);
 
     // Re-armed after every tick: on the 100 ms marks of the wall clock while the pointer is over
@@ -167,6 +174,7 @@ void Tfrm_main::applyMainAlpha()
 
 void Tfrm_main::timer1_Timer()
 {
+    escapeReturn();
     const ClockTick::Outcome outcome = m_tick.tick(m_time, m_settings);
     if (outcome.refreshed) {
         m_presence->applyTitles(titlesOnRefresh(m_displayState, m_settings.titleChange, m_tick.reading()));
@@ -182,7 +190,7 @@ void Tfrm_main::timer1_Timer()
     const FrameInput input = frameInput(currentCursor());
     composeFrame(input);
     if (!m_closing) {
-        const TickActivity activity{m_pointerInside, m_move.active()};
+        const TickActivity activity{m_pointerInside, m_move.active(), m_escape.watchesPointer()};
         m_timer1.start(nextTickDelay(m_tick.reading().clockMillisecond, activity, m_skin, input));
     }
 }
@@ -235,6 +243,15 @@ void Tfrm_main::armTimer2()
         m_timer2.start(*delay);
     else
         m_timer2.stop();
+}
+
+void Tfrm_main::escapeReturn()
+{
+    // The pointer is asked for only here: an idle clock never asks.
+    if (!m_escape.watchesPointer() || !isVisible())
+        return;
+    if (const std::optional<QPoint> to = m_escape.tick(m_pointer.position() - pos(), pos(), size()))
+        move(*to);
 }
 
 void Tfrm_main::tickSoon()
@@ -370,6 +387,8 @@ void Tfrm_main::frm_MouseDown(QPoint cursor, Qt::MouseButton button)
     }
     if (button != Qt::LeftButton)
         return;
+    if (m_settings.cursorEscape == 1)
+        m_escape.pressed();
     if (m_settings.frmMoveCheck == 2 && windowHandle() && windowHandle()->startSystemMove()) {
         m_move.beginSystemMove();
         m_systemMoveSettled.start();
@@ -383,6 +402,14 @@ void Tfrm_main::frm_MouseDown(QPoint cursor, Qt::MouseButton button)
 
 QPoint Tfrm_main::frm_MouseMove(QPoint cursor)
 {
+    if (m_settings.cursorEscape == 1 && !m_move.active()) {
+        const QPoint from = pos();
+        if (const std::optional<QPoint> to = m_escape.pointerMoved(from, size(), m_screens.virtualDesktop().right() + 1)) {
+            move(*to);
+            cursor -= *to - from; // the window stepped away from under the cursor
+            tickSoon();
+        }
+    }
     if (m_move.dragging()) {
         const QPoint from = pos();
         const QPoint to = dragTo(from, cursor - m_move.grabPoint(), size(), m_screens, m_settings.taskbarPos);
@@ -398,6 +425,7 @@ QPoint Tfrm_main::frm_MouseMove(QPoint cursor)
 void Tfrm_main::frm_MouseUp(QPoint cursor)
 {
     m_move.release();
+    m_escape.released();
     if (m_move.systemMoving())
         m_systemMoveSettled.start();
     if (m_settings.hvSaveLimit == 0)
@@ -406,6 +434,49 @@ void Tfrm_main::frm_MouseUp(QPoint cursor)
         runButtonAction(button);
     if (!m_closing)
         composeFrame(cursor);
+}
+
+void Tfrm_main::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void Tfrm_main::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    event->acceptProposedAction();
+    frm_DropFiles(paths);
+}
+
+void Tfrm_main::frm_DropFiles(const QStringList &paths)
+{
+    const DropPlan plan = planDrop(paths, m_lists.launcher.size());
+    if (plan.launcherFull) {
+        const Notice notice{{m_language.text(u"langMainLauncherNotAddC"), m_language.text(u"langMainLauncherNotAdd1"),
+                             m_language.text(u"langMainLauncherNotAdd2"), m_language.text(u"langMainLauncherNotAdd3")},
+                            1, false};
+        callAlarmCode([this, &notice] { m_alarms.showNotice(notice, m_timers.alarmState()); });
+    }
+    // A file that cannot be used falls back on its own and the next one is handled.
+    for (const DroppedFile &file : plan.files) {
+        switch (file.kind) {
+        case DropKind::Skin:
+            reloadSkin(file.path);
+            break;
+        case DropKind::Language:
+            loadLanguage(file.path);
+            break;
+        case DropKind::Launcher:
+            m_lists.launcher.append(file.path);
+            break;
+        }
+    }
 }
 
 void Tfrm_main::moveEvent(QMoveEvent *event)

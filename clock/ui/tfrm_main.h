@@ -2,6 +2,7 @@
 
 #include "clock/core/alarms/alarmoperations.h"
 #include "clock/core/clocktick.h"
+#include "clock/core/cursorescape.h"
 #include "clock/core/displaystate.h"
 #include "clock/core/languageloader.h"
 #include "clock/core/languagetable.h"
@@ -53,6 +54,8 @@ public:
     // Milliseconds from the last tick to the next one.
     int tickInterval() const { return m_timer1.interval(); }
     const MinimisedPresence &presence() const { return *m_presence; }
+    const CursorEscape &cursorEscape() const { return m_escape; }
+    const RecordLists &lists() const { return m_lists; }
 
     void minimiseClock();
     // Shows the skin of another file (empty: the built-in skin) in a window of its size.
@@ -85,6 +88,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void frm_Create();
@@ -94,6 +99,9 @@ private:
     QPoint frm_MouseMove(QPoint cursor);
     void frm_MouseUp(QPoint cursor);
     void frm_CloseQuery();
+    void frm_DropFiles(const QStringList &paths);
+    // Brings an escaped window back once the pointer has left its old and new place.
+    void escapeReturn();
 
     void loadSkin();
     void applyWindowShape();
@@ -122,6 +130,7 @@ private:
     const ScreenInfo &m_screens;
     WindowManagerHints &m_windowHints;
     Notifier &m_notifier;
+    const PointerSource &m_pointer;
     SettingsStore m_store;
 
     Settings m_settings;
@@ -136,6 +145,7 @@ private:
     bool m_pointerInside = false;
     QPoint m_lastCursor;
     MoveSession m_move;
+    CursorEscape m_escape;
 
     std::array<Frame, 2> m_frames; // the newest composed frame and the one before
     int m_front = 0;

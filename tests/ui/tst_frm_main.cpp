@@ -1,6 +1,7 @@
 #include "clock/core/settingkeys.h"
 #include "clock/core/settingsstore.h"
 #include "clock/platform/fake/fakealarmplatform.h"
+#include "clock/platform/fake/fakepointersource.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
@@ -71,6 +72,12 @@ private:
     hv::FakeWindowManagerHints m_windowHints;
     hv::FakeNotifier m_notifier;
     hv::FakeAlarmPlatform m_alarms;
+    hv::FakePointerSource m_pointer;
+
+    hv::ClockPlatform platform()
+    {
+        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
+    }
 };
 
 void TestFrmMain::init()
@@ -84,7 +91,7 @@ void TestFrmMain::startsAtSavedPlaceWithBuiltInSkin()
 {
     writeSettings(m_dir->path(), "[pos]\r\nmonitorCount=1\r\ndesktopLeft=0\r\ndesktopTop=0\r\ndesktopWidth=1920\r\n"
                                  "desktopHeight=1080\r\nLeft=1900\r\nTop=300\r\n");
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     QCOMPARE(window.size(), QSize(170, 85));
     QCOMPARE(window.pos(), QPoint(1750, 300)); // kept on the screen
     QCOMPARE(window.displayState(), DisplayState::Taskbar);
@@ -101,7 +108,7 @@ void TestFrmMain::startsAtSavedPlaceWithBuiltInSkin()
 
 void TestFrmMain::endButtonSavesEveryKeyAndEnds()
 {
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(222, 111);
@@ -117,13 +124,13 @@ void TestFrmMain::endButtonSavesEveryKeyAndEnds()
     QCOMPARE(ini.readInt(u"pos", u"top", -1), 111);
 
     // A second start comes back to the same place.
-    Tfrm_main again(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main again(m_dir->path(), platform());
     QCOMPARE(again.pos(), QPoint(222, 111));
 }
 
 void TestFrmMain::releaseOutsideRunsNothing()
 {
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy ended(&window, &Tfrm_main::terminateRequested);
@@ -144,7 +151,7 @@ void TestFrmMain::releaseOutsideRunsNothing()
 void TestFrmMain::lockButtonCycles()
 {
     writeSettings(m_dir->path(), "[data]\r\nfrmMoveWindow=1\r\n");
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.settings().frmMoveCheck, 1);
@@ -161,7 +168,7 @@ void TestFrmMain::lockButtonCycles()
 
 void TestFrmMain::dragStopsAtScreenEdge()
 {
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(1600, 500);
@@ -180,7 +187,7 @@ void TestFrmMain::dragStopsAtScreenEdge()
 void TestFrmMain::lockedWindowDoesNotMove()
 {
     writeSettings(m_dir->path(), "[data]\r\nfrmMoveCheck=0\r\nhvSaveLimit=1\r\n");
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(100, 100);
@@ -195,7 +202,7 @@ void TestFrmMain::lockedWindowDoesNotMove()
 
 void TestFrmMain::dragHeldStillShowsNoHover()
 {
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(500, 500);
@@ -215,7 +222,7 @@ void TestFrmMain::dragHeldStillShowsNoHover()
 
 void TestFrmMain::minimiseAndRestore()
 {
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.displayState(), DisplayState::Shown);
@@ -240,7 +247,7 @@ void TestFrmMain::minimiseAndRestore()
 
 void TestFrmMain::idleFramesAreNotPushed()
 {
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.framesPushed() > 0);
@@ -270,7 +277,7 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
     QFETCH(QByteArray, settings);
     QFETCH(int, interval);
     writeSettings(m_dir->path(), settings);
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QEvent leave(QEvent::Leave);
@@ -291,7 +298,7 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
 void TestFrmMain::sleepEndsTheClock()
 {
     writeSettings(m_dir->path(), "[data]\r\nsleepCheck=1\r\nsleepMinute=2\r\nclipRecCount=42\r\n");
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy ended(&window, &Tfrm_main::terminateRequested);
@@ -314,7 +321,7 @@ void TestFrmMain::fullDiskAtExitIsTold()
     const QByteArray previous = before.readAll();
     before.close();
 
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     {
@@ -332,7 +339,7 @@ void TestFrmMain::fullDiskAtExitIsTold()
 void TestFrmMain::savesWhereTheWindowReallyIs()
 {
     // Qt was told of a move to 0,0 that never happened; the window system knows better.
-    Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(m_dir->path(), platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(0, 0);

@@ -1,4 +1,5 @@
 #include "clock/platform/fake/fakealarmplatform.h"
+#include "clock/platform/fake/fakepointersource.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
@@ -26,6 +27,12 @@ private:
     hv::FakeWindowManagerHints m_windowHints;
     hv::FakeNotifier m_notifier;
     hv::FakeAlarmPlatform m_alarms;
+    hv::FakePointerSource m_pointer;
+
+    hv::ClockPlatform platform()
+    {
+        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
+    }
 };
 
 void TestFrmMainLanguage::loadsAtStartAndOnRequest()
@@ -40,7 +47,7 @@ void TestFrmMainLanguage::loadsAtStartAndOnRequest()
 
     // Nothing configured, and no language file beside this test program: the defaults, and the
     // program folder's English file as the setting.
-    Tfrm_main window(dataDir.path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+    Tfrm_main window(dataDir.path(), platform());
     QCOMPARE(window.settings().langFileName,
              QDir(QCoreApplication::applicationDirPath()).filePath(u"lang_hv_english.str"_s));
     QCOMPARE(window.language().text(u"langPopupExit"), u"Exit"_s);

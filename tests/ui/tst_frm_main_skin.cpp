@@ -1,4 +1,5 @@
 #include "clock/platform/fake/fakealarmplatform.h"
+#include "clock/platform/fake/fakepointersource.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
@@ -60,7 +61,7 @@ private Q_SLOTS:
     {
         const QString path = fx::write(*m_dir, u"blue.hm1"_s, fx::stored(fx::colouredSkin(skinColour, {120, 60})));
         writeSettings(m_dir->path(), path);
-        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+        Tfrm_main window(m_dir->path(), platform());
         QCOMPARE(window.size(), QSize(120, 60));
         QCOMPARE(window.composedFrame().pixel(bareFace), skinColour);
         QCOMPARE(window.settings().skinFileMain, path);
@@ -81,7 +82,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         const QString path = stored.isEmpty() ? m_dir->filePath(u"gone.hm1"_s) : fx::write(*m_dir, u"bad.hm1"_s, stored);
         writeSettings(m_dir->path(), path);
-        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+        Tfrm_main window(m_dir->path(), platform());
         QCOMPARE(window.size(), QSize(170, 85));
         QCOMPARE(window.skin().background[0], hv::builtinPicture(u"base_main"));
         // The user's choice is kept: the file may come back.
@@ -102,7 +103,7 @@ private Q_SLOTS:
         if (monitors == 2)
             m_screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
                                   {QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}});
-        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+        Tfrm_main window(m_dir->path(), platform());
         window.move(1700, 950);
         window.reloadSkin(fx::write(*m_dir, u"big.hm1"_s, fx::stored(fx::colouredSkin(skinColour, {300, 200}))));
         QCOMPARE(window.size(), QSize(300, 200));
@@ -112,7 +113,7 @@ private Q_SLOTS:
     void reloadShapesTintsAndDraws()
     {
         writeSettings(m_dir->path(), {}, "baseColorCheck=1\r\nbaseColorHLS_S=-100\r\n"); // backgrounds grey
-        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+        Tfrm_main window(m_dir->path(), platform());
         const QString path = fx::write(*m_dir, u"framed.hm1"_s, fx::stored(framedSkin({100, 80})));
         window.reloadSkin(path);
         QCOMPARE(window.settings().skinFileMain, path);
@@ -136,6 +137,12 @@ private:
     hv::FakeWindowManagerHints m_windowHints;
     hv::FakeNotifier m_notifier;
     hv::FakeAlarmPlatform m_alarms;
+    hv::FakePointerSource m_pointer;
+
+    hv::ClockPlatform platform()
+    {
+        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
+    }
 };
 
 QTEST_MAIN(TestFrmMainSkin)

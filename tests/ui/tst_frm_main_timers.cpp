@@ -1,4 +1,5 @@
 #include "clock/platform/fake/fakealarmplatform.h"
+#include "clock/platform/fake/fakepointersource.h"
 #include "clock/ui/tfrm_msg.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
@@ -231,7 +232,7 @@ private:
         writeFile(m_dir->path(), u"s003All.dat"_s,
                   "[data]\r\nskinFileMain=" + path.toUtf8() + "\r\n" + moreSettings);
         auto window = std::make_unique<Tfrm_main>(
-            m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms->doors()});
+            m_dir->path(), platform());
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return window;
@@ -255,6 +256,12 @@ private:
     hv::FakeWindowManagerHints m_windowHints;
     hv::FakeNotifier m_notifier;
     std::unique_ptr<hv::FakeAlarmPlatform> m_alarms;
+    hv::FakePointerSource m_pointer;
+
+    hv::ClockPlatform platform()
+    {
+        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms->doors(), m_pointer};
+    }
     QPoint m_start;
     QPoint m_stop;
 };

@@ -1,4 +1,5 @@
 #include "clock/platform/fake/fakealarmplatform.h"
+#include "clock/platform/fake/fakepointersource.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "clock/platform/fake/faketimesource.h"
@@ -65,7 +66,7 @@ private Q_SLOTS:
         const bool startsOnTop = frmTopCheck == 1;
         writeSettings(m_dir->path(), "[data]\r\nskinFileMain=" + writeTopSkin(*m_dir).toUtf8()
                                          + "\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
-        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+        Tfrm_main window(m_dir->path(), platform());
         // Before it is shown, the flag alone carries the state to the window to come.
         QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), startsOnTop);
         window.show();
@@ -95,7 +96,7 @@ private Q_SLOTS:
     {
         QFETCH(int, frmTopCheck);
         writeSettings(m_dir->path(), "[data]\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
-        Tfrm_main window(m_dir->path(), hv::ClockPlatform{m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors()});
+        Tfrm_main window(m_dir->path(), platform());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(m_windowHints.skipTaskbarRequests, 1);
@@ -117,6 +118,12 @@ private:
     hv::FakeWindowManagerHints m_windowHints;
     hv::FakeNotifier m_notifier;
     hv::FakeAlarmPlatform m_alarms;
+    hv::FakePointerSource m_pointer;
+
+    hv::ClockPlatform platform()
+    {
+        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
+    }
 };
 
 QTEST_MAIN(TestFrmMainWindowStates)

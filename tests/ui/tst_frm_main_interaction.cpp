@@ -1,0 +1,211 @@
+#include "clock/platform/fake/fakealarmplatform.h"
+#include "clock/platform/fake/fakenotifier.h"
+#include "clock/platform/fake/fakepointersource.h"
+#include "clock/platform/fake/fakescreeninfo.h"
+#include "clock/platform/fake/faketimesource.h"
+#include "clock/platform/fake/fakewindowmanagerhints.h"
+#include "clock/ui/tfrm_main.h"
+#include "clock/ui/tfrm_msg.h"
+#include "../skin/tst_skinfile_fixture.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using hv::Tfrm_main;
+using Escape = hv::CursorEscape::State;
+namespace fx = skinfile_fixture;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray launcherLines(int count)
+{
+    QByteArray lines;
+    for (int i = 0; i < count; ++i)
+        lines += "/home/user/entry" + QByteArray::number(i) + ".txt\r\n";
+    return lines;
+}
+
+} // namespace
+
+// The pointer and files arriving at the clock window.
+class TestFrmMainInteraction : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_pointer.asked = 0;
+    }
+
+    // The window 100 px from the screen's right edge steps left when the pointer comes, stays
+    // while the pointer is over its old or new place, and comes back when it leaves both.
+    void escapesAndReturns()
+    {
+        std::unique_ptr<Tfrm_main> window = showClock("cursorEscape=1\r\n");
+        const QPoint home(1920 - 100 - window->width(), 300);
+        window->move(home);
+        for (int i = 0; i < 10; ++i)
+            tick(*window);
+        QCOMPARE(m_pointer.asked, 0); // an idle clock never asks where the pointer is
+
+        m_pointer.at = home + QPoint(20, 20);
+        QTest::mouseMove(window.get(), QPoint(20, 20));
+        QCOMPARE(window->cursorEscape().state(), Escape::Left);
+        QCOMPARE(window->pos(), home - QPoint(window->width(), 0));
+        QCOMPARE(window->tickInterval() <= 100, true); // it watches the pointer every 100 ms
+
+        tick(*window); // the pointer still over the old place
+        QCOMPARE(window->pos(), home - QPoint(window->width(), 0));
+        m_pointer.at = home + QPoint(window->width() + 5, 20);
+        tick(*window);
+        QCOMPARE(window->pos(), home);
+        QCOMPARE(window->cursorEscape().state(), Escape::Idle);
+    }
+
+    // A press on the escaped window holds it there; after the release the pointer leaving
+    // ends the escape without moving it back.
+    void pressHoldsTheEscapedWindow()
+    {
+        std::unique_ptr<Tfrm_main> window = showClock("cursorEscape=1\r\nfrmMoveCheck=0\r\n");
+        const QPoint home(1920 - 100 - window->width(), 300);
+        window->move(home);
+        // Qt drops a move to where the pointer already is: not where the last test left it.
+        m_pointer.at = home + QPoint(25, 25); // the clock's own ticks may ask meanwhile
+        QTest::mouseMove(window.get(), QPoint(25, 25));
+        const QPoint escaped = window->pos();
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(window->cursorEscape().state(), Escape::Held);
+        m_pointer.at = QPoint(5, 5);
+        tick(*window);
+        QCOMPARE(window->pos(), escaped);
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(window->cursorEscape().state(), Escape::Released);
+        tick(*window);
+        QCOMPARE(window->pos(), escaped);
+        QCOMPARE(window->cursorEscape().state(), Escape::Idle);
+    }
+
+    void withoutEscapeThePointerIsNeverAsked()
+    {
+        std::unique_ptr<Tfrm_main> window = showClock({});
+        const QPoint home(1920 - 100 - window->width(), 300);
+        window->move(home);
+        QTest::mouseMove(window.get(), QPoint(20, 20));
+        for (int i = 0; i < 10; ++i)
+            tick(*window);
+        QCOMPARE(window->pos(), home);
+        QCOMPARE(m_pointer.asked, 0);
+    }
+
+    void dropsOnTheLauncher_data()
+    {
+        QTest::addColumn<int>("dropped");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("98 + 2 are added") << 2 << 100 << false;
+        QTest::newRow("98 + 3 are refused") << 3 << 98 << true;
+    }
+    void dropsOnTheLauncher()
+    {
+        QFETCH(int, dropped);
+        QFETCH(int, entries);
+        QFETCH(bool, notice);
+        writeFile(path(u"s001Laun.dat"_s), launcherLines(98));
+        std::unique_ptr<Tfrm_main> window = showClock({});
+        QStringList paths;
+        for (int i = 0; i < dropped; ++i)
+            paths.append(u"/tmp/dropped %1.pdf"_s.arg(i));
+        drop(*window, paths);
+        QCOMPARE(window->lists().launcher.size(), entries);
+        if (!notice)
+            QCOMPARE(window->lists().launcher.last(), paths.last());
+        QCOMPARE(window->messageWindow().isVisible(), notice);
+        if (notice) {
+            QCOMPARE(window->messageWindow().texts().caption, window->language().text(u"langMainLauncherNotAddC"));
+            QCOMPARE(window->messageWindow().texts().line1, window->language().text(u"langMainLauncherNotAdd1"));
+        }
+    }
+
+    // Extensions in capitals still say what a file is; a damaged skin among them falls back to
+    // the built-in one without stopping the language file after it.
+    void dropsASkinAndALanguage()
+    {
+        std::unique_ptr<Tfrm_main> window = showClock({});
+        const QString skin = fx::write(*m_dir, u"SKIN.HM1"_s, fx::stored(fx::colouredSkin(qRgb(10, 200, 30), {150, 70})));
+        const QString damaged = fx::write(*m_dir, u"broken.hm1"_s, "not a skin");
+        const QString language = path(u"X.STR"_s);
+        writeFile(language, "[all]\r\nlangPopupExit=Quit\r\n");
+
+        drop(*window, {skin});
+        QCOMPARE(window->settings().skinFileMain, skin);
+        QCOMPARE(window->size(), QSize(150, 70));
+
+        drop(*window, {damaged, language});
+        QCOMPARE(window->settings().langFileName, language);
+        QCOMPARE(window->language().text(u"langPopupExit"), u"Quit"_s);
+        QVERIFY(window->lists().launcher.isEmpty());
+    }
+
+private:
+    QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
+
+    std::unique_ptr<Tfrm_main> showClock(const QByteArray &settings)
+    {
+        writeFile(path(u"s003All.dat"_s), "[data]\r\n" + settings);
+        auto window = std::make_unique<Tfrm_main>(m_dir->path(), platform());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the clock window was not exposed");
+        return window;
+    }
+
+    void tick(Tfrm_main &window)
+    {
+        m_time.advance(100);
+        window.timer1_Timer();
+    }
+
+    static void drop(Tfrm_main &window, const QStringList &paths)
+    {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        mime.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &dropped);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
+    hv::FakeScreenInfo m_screens;
+    hv::FakeWindowManagerHints m_windowHints;
+    hv::FakeNotifier m_notifier;
+    hv::FakeAlarmPlatform m_alarms;
+    hv::FakePointerSource m_pointer;
+
+    hv::ClockPlatform platform()
+    {
+        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
+    }
+};
+
+QTEST_MAIN(TestFrmMainInteraction)
+#include "tst_frm_main_interaction.moc"
