@@ -51,6 +51,14 @@ void ClockTimers::stopReleased()
     m_engine.countdown().stopReleased();
 }
 
+void ClockTimers::startCountdown(const QString &hint, const LanguageTable &language)
+{
+    // The list may have been emptied while the menu was open: the built-in record then.
+    const QString record = m_lists.countdown().lines().isEmpty() ? QString() : hint;
+    if (m_engine.countdown().startCountdown(record) == Countdown::StartOutcome::NotEnabled)
+        showNotEnabled(language);
+}
+
 void ClockTimers::showNotEnabled(const LanguageTable &language)
 {
     Notice notice;

@@ -40,6 +40,11 @@ public:
     // shows its notice through the alarm actions.
     void startPauseReleased(const LanguageTable &language);
     void stopReleased();
+    // The popup menu's countdown items: a preset's record line (or "Restart" while paused),
+    // Pause and Stop.
+    void startCountdown(const QString &hint, const LanguageTable &language);
+    void pauseClicked() { m_engine.countdown().pauseClicked(); }
+    void stopClicked() { m_engine.countdown().stopClicked(); }
 
     const Countdown &countdown() const { return m_engine.countdown(); }
     // The alarm in progress, for what ends it outside the engine (OK, the sleep exit).
