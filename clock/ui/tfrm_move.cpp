@@ -1,0 +1,139 @@
+#include "clock/ui/tfrm_move.h"
+
+#include "clock/ui/controlcaptions.h"
+#include "clock/ui/dialogfont.h"
+#include "clock/ui/updown.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace hv {
+
+namespace {
+
+template<typename Widget>
+Widget *named(QWidget *parent, const QString &name)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+// An edit never holds anything but a number in its range: whatever is typed is replaced at once.
+void keepClamped(QLineEdit &edit, int minimum, int maximum)
+{
+    const QString shown = QString::number(clampedMoveValue(edit.text(), minimum, maximum));
+    if (edit.text() != shown)
+        edit.setText(shown);
+}
+
+int readEdge(const QLineEdit &edit, int fallback)
+{
+    bool ok = false;
+    const int value = QStringView(edit.text()).trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+Tfrm_move::Tfrm_move(QWidget *parent)
+    : QDialog(parent)
+    , m_move_lblLeft(named<QLabel>(this, QStringLiteral("move_lblLeft")))
+    , m_move_lblTop(named<QLabel>(this, QStringLiteral("move_lblTop")))
+    , m_move_edtLeft(named<QLineEdit>(this, QStringLiteral("move_edtLeft")))
+    , m_move_edtTop(named<QLineEdit>(this, QStringLiteral("move_edtTop")))
+    , m_move_updwLeft(new UpDown(*m_move_edtLeft, this))
+    , m_move_updwTop(new UpDown(*m_move_edtTop, this))
+    , m_move_btnOk(named<QPushButton>(this, QStringLiteral("move_btnOk")))
+{
+    setObjectName(QStringLiteral("frm_move"));
+    setWindowTitle(QStringLiteral("Move"));
+    m_move_lblLeft->setText(QStringLiteral("Left"));
+    m_move_lblTop->setText(QStringLiteral("Top"));
+    m_move_lblLeft->setBuddy(m_move_edtLeft);
+    m_move_lblTop->setBuddy(m_move_edtTop);
+    m_move_updwLeft->setObjectName(QStringLiteral("move_updwLeft"));
+    m_move_updwTop->setObjectName(QStringLiteral("move_updwTop"));
+    m_move_btnOk->setText(QStringLiteral("OK"));
+    m_move_btnOk->setDefault(true);
+
+    auto *layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setHorizontalSpacing(4);
+    layout->addWidget(m_move_lblLeft, 0, 0);
+    layout->addWidget(m_move_edtLeft, 0, 1);
+    layout->addWidget(m_move_updwLeft, 0, 2);
+    layout->addWidget(m_move_lblTop, 1, 0);
+    layout->addWidget(m_move_edtTop, 1, 1);
+    layout->addWidget(m_move_updwTop, 1, 2);
+    layout->addWidget(m_move_btnOk, 2, 0, 1, 3, Qt::AlignHCenter);
+    setTabOrder(m_move_edtLeft, m_move_edtTop);
+    setTabOrder(m_move_edtTop, m_move_btnOk);
+
+    connect(m_move_edtLeft, &QLineEdit::textChanged, this, &Tfrm_move::move_edtLeft_Change);
+    connect(m_move_edtTop, &QLineEdit::textChanged, this, &Tfrm_move::move_edtTop_Change);
+    connect(m_move_btnOk, &QPushButton::clicked, this, &Tfrm_move::move_btnOkClick);
+}
+
+void Tfrm_move::prepare(const MoveDialogOpening &opening, LanguageLoader &language)
+{
+    setFont(dialogFont(opening.font, opening.displayScale, QFont()));
+    applyControlCaptions(*this, CaptionForm::Move, language, opening.displayScale);
+    // Wide enough for any edge of a desktop, in the dialog's font.
+    const int editWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("-000000")) + 12;
+    m_move_edtLeft->setFixedWidth(editWidth);
+    m_move_edtTop->setFixedWidth(editWidth);
+
+    m_ranges = opening.start.ranges;
+    m_windowPos = opening.windowPos;
+    m_move_updwLeft->setRange(m_ranges.leftMin, m_ranges.leftMax);
+    m_move_updwTop->setRange(m_ranges.topMin, m_ranges.topMax);
+    const QPoint initial = m_ranges.clamped(opening.start.initial);
+    m_move_edtLeft->setText(QString::number(initial.x()));
+    m_move_edtTop->setText(QString::number(initial.y()));
+
+    // Changing the flags of a shown window hides it; the caller shows it again.
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != opening.stayOnTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, opening.stayOnTop);
+    layout()->activate();
+    m_move_edtLeft->setFocus();
+}
+
+QPoint Tfrm_move::position() const
+{
+    return {readEdge(*m_move_edtLeft, m_windowPos.x()), readEdge(*m_move_edtTop, m_windowPos.y())};
+}
+
+void Tfrm_move::reject()
+{
+    m_move_btnOk->click();
+}
+
+void Tfrm_move::closeEvent(QCloseEvent *event)
+{
+    // Not QDialog's: that rejects, and rejecting is OK here.
+    event->accept();
+}
+
+void Tfrm_move::move_edtLeft_Change()
+{
+    keepClamped(*m_move_edtLeft, m_ranges.leftMin, m_ranges.leftMax);
+}
+
+void Tfrm_move::move_edtTop_Change()
+{
+    keepClamped(*m_move_edtTop, m_ranges.topMin, m_ranges.topMax);
+}
+
+void Tfrm_move::move_btnOkClick()
+{
+    const QPoint entered = position();
+    accept();
+    Q_EMIT moveConfirmed(entered);
+}
+
+} // namespace hv

@@ -1,0 +1,76 @@
+#include "clock/ui/updown.h"
+
+#include "clock/core/movedialog.h"
+#include "common/editclamp.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace hv {
+
+namespace {
+
+QToolButton *arrow(QWidget *parent, Qt::ArrowType type)
+{
+    auto *button = new QToolButton(parent);
+    button->setArrowType(type);
+    // Held down, an arrow keeps stepping.
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    return button;
+}
+
+} // namespace
+
+UpDown::UpDown(QLineEdit &edit, QWidget *parent)
+    : QWidget(parent)
+    , m_edit(edit)
+    , m_up(arrow(this, Qt::UpArrow))
+    , m_down(arrow(this, Qt::DownArrow))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_up);
+    layout->addWidget(m_down);
+    connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    m_edit.installEventFilter(this);
+}
+
+void UpDown::setRange(int minimum, int maximum)
+{
+    m_minimum = minimum;
+    m_maximum = std::max(minimum, maximum);
+}
+
+void UpDown::stepBy(int step)
+{
+    const int value = clampEditValue(m_edit.text(), m_minimum, m_maximum);
+    m_edit.setText(QString::number(wrappedStep(value, step, m_minimum, m_maximum)));
+}
+
+QSize UpDown::sizeHint() const
+{
+    const int height = m_edit.sizeHint().height();
+    return {std::max(12, height * 2 / 3), height};
+}
+
+bool UpDown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_edit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            stepBy(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace hv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace hv {
+
+// The pair of arrows beside a number edit. A click on an arrow, and the Up and Down keys in the
+// edit, step the edit's number by one; past either end of the range it wraps to the other end.
+// The number is written plainly, without group separators.
+class UpDown : public QWidget
+{
+    Q_OBJECT
+
+public:
+    UpDown(QLineEdit &edit, QWidget *parent);
+
+    void setRange(int minimum, int maximum);
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+
+    // Steps from the number the edit holds; a text that is no number counts as the minimum.
+    void stepBy(int step);
+
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *downButton() const { return m_down; }
+
+    // As tall as the edit it serves.
+    QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit &m_edit;
+    QToolButton *m_up;
+    QToolButton *m_down;
+    int m_minimum = 0;
+    int m_maximum = 0;
+};
+
+} // namespace hv
