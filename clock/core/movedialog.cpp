@@ -31,11 +31,11 @@ MoveRanges moveRanges(const ScreenInfo &screens, int taskbarPos, QSize windowSiz
         return {left, std::max(left, area.x() + area.width() - windowSize.width()), top,
                 std::max(top, area.y() + area.height() - windowSize.height())};
     }
-    // The far ends are the desktop's width and height, not its right and bottom edges, as the
-    // clock has always offered; they differ only with a monitor left of or above the primary one.
+    // The far ends stay a few pixels inside the desktop's right and bottom edges, also when a
+    // monitor left of or above the primary one puts the desktop's origin below zero.
     const QRect desktop = screens.virtualDesktop();
-    return {desktop.x(), std::max(desktop.x(), desktop.width() - desktopMargin), desktop.y(),
-            std::max(desktop.y(), desktop.height() - desktopMargin)};
+    return {desktop.x(), std::max(desktop.x(), desktop.x() + desktop.width() - desktopMargin), desktop.y(),
+            std::max(desktop.y(), desktop.y() + desktop.height() - desktopMargin)};
 }
 
 int clampedMoveValue(QStringView text, int minimum, int maximum)

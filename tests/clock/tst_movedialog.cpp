@@ -18,6 +18,9 @@ const Screens oneScreen{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};    
 const Screens leftTaskbar{{QRect(0, 0, 1920, 1080), QRect(60, 0, 1860, 1080)}}; // taskbar on the left
 const Screens twoScreens{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
                          {QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024)}};
+// A second monitor left of and above the primary one: the desktop starts below zero.
+const Screens leftOfPrimary{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+                            {QRect(-1280, -200, 1280, 1024), QRect(-1280, -200, 1280, 1024)}};
 
 const QPoint windowPos(300, 200);
 const QPoint popMovePos(640, 480);
@@ -66,6 +69,8 @@ void TestMoveDialog::ranges_data()
     QTest::newRow("taskbar on the left") << leftTaskbar << 1 << clockSize << MoveRanges{60, 1750, 0, 995};
     QTest::newRow("two monitors: the desktop, whatever taskbarPos")
         << twoScreens << 1 << clockSize << MoveRanges{0, 3195, 0, 1075};
+    QTest::newRow("monitor left of and above the primary: ends inside the desktop")
+        << leftOfPrimary << 1 << clockSize << MoveRanges{-1280, 1915, -200, 1075};
     QTest::newRow("window larger than the work area") << oneScreen << 1 << QSize(2000, 1100) << MoveRanges{0, 0, 0, 0};
 }
 
