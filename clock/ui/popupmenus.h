@@ -26,7 +26,7 @@ public:
     // and may live on in the menu's actions after the filler is gone.
     PopupMenuFiller(QMenu &menu, Handler onTriggered);
 
-    // Removes every action and submenu the menu had, then shows `items`.
+    // Removes every action of the menu and the submenus an earlier fill made, then shows `items`.
     void fill(const std::vector<MenuItem> &items);
     // Icon i shows beside launcher entry i.
     void setLauncherIcons(QList<QIcon> icons) { m_launcherIcons = std::move(icons); }
