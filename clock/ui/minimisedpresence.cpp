@@ -47,6 +47,11 @@ bool MinimisedPresence::trayAvailable()
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+void MinimisedPresence::setTrayMenu(QMenu &menu)
+{
+    m_trayIcon1->setContextMenu(&menu);
+}
+
 void MinimisedPresence::showIn(DisplayState state)
 {
     if (state == DisplayState::Tray)

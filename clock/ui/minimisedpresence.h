@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QMenu;
 class QSystemTrayIcon;
 
 namespace hv {
@@ -24,6 +25,9 @@ public:
     ~MinimisedPresence() override;
 
     static bool trayAvailable();
+
+    // The tray icon's context menu; it stays the caller's.
+    void setTrayMenu(QMenu &menu);
 
     void showIn(DisplayState state);
     void hideAll();

@@ -11,10 +11,15 @@
 #include "clock/platform/timesource.h"
 #include "clock/platform/windowmanagerhints.h"
 #include "clock/ui/minimisedpresence.h"
+#include "clock/ui/tfrm_move.h"
 #include "skin/render/framediff.h"
+#include "skin/render/skinbuttons.h"
 #include "skin/render/windowshape.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -46,12 +51,14 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
                m_settings, m_language, m_tick.reading())
     , m_timers(m_alarms)
     , m_presence(new MinimisedPresence(this))
+    , m_menus([this] { return menuInput(); }, [this](const MenuItem &item) { popupMenu1_Click(item); })
 {
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(applicationTitle.toString());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setAcceptDrops(true);
+    setFocusPolicy(Qt::ClickFocus); // Shift+F10 and the Menu key open the context menu
     resize(260, 140);
 
     // Re-armed after every tick: on the 100 ms marks of the wall clock while the pointer is over
@@ -73,11 +80,23 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
 
     connect(m_presence, &MinimisedPresence::restoreRequested, this, &Tfrm_main::trayIcon1_Click);
     connect(&m_frm_msg, &Tfrm_msg::okClicked, this, &Tfrm_main::messageOk);
+    m_presence->setTrayMenu(m_menus.popupMenu1());
+    // The move dialog goes when another application becomes active.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            app_Deactivate();
+    });
 
     frm_Create();
 }
 
 Tfrm_main::~Tfrm_main() = default;
+
+void Tfrm_main::app_Deactivate()
+{
+    if (m_frm_move && m_frm_move->isVisible())
+        m_frm_move->close();
+}
 
 void Tfrm_main::frm_Create()
 {
@@ -385,6 +404,10 @@ void Tfrm_main::frm_MouseDown(QPoint cursor, Qt::MouseButton button)
         composeFrame(cursor);
         return;
     }
+    if (button == Qt::RightButton) {
+        openPopupMenu1(mapToGlobal(cursor));
+        return;
+    }
     if (button != Qt::LeftButton)
         return;
     if (m_settings.cursorEscape == 1)
@@ -517,11 +540,10 @@ void Tfrm_main::runButtonAction(SkinButton button)
         minimiseClock();
         break;
     case SkinButton::Top:
-        m_settings.frmTopCheck = m_settings.frmTopCheck == 1 ? 0 : 1;
-        applyStayOnTop();
+        toggleTop();
         break;
     case SkinButton::Lock:
-        m_settings.frmMoveCheck = nextMoveCheck(m_settings.frmMoveCheck, m_settings.frmMoveWindow);
+        cycleLock();
         break;
     case SkinButton::End:
         endClock();
@@ -533,11 +555,126 @@ void Tfrm_main::runButtonAction(SkinButton button)
         callAlarmCode([this] { m_timers.stopReleased(); });
         break;
     case SkinButton::Move:
+        openMoveDialog(false);
+        break;
     case SkinButton::Launcher:
+        m_menus.popupMenu2().exec(mapToGlobal(buttonArea(m_skin, SkinButton::Launcher).topLeft()));
+        break;
     case SkinButton::Opt:
-        // These arrive with the move dialog, the launcher and the options.
+        // Opens the options dialog once there is one.
         break;
     }
+}
+
+void Tfrm_main::toggleTop()
+{
+    m_settings.frmTopCheck = m_settings.frmTopCheck == 1 ? 0 : 1;
+    applyStayOnTop();
+}
+
+void Tfrm_main::cycleLock()
+{
+    m_settings.frmMoveCheck = nextMoveCheck(m_settings.frmMoveCheck, m_settings.frmMoveWindow);
+}
+
+MenuInput Tfrm_main::menuInput() const
+{
+    return MenuInput{m_settings, m_timers.countdown().countdownState(), m_timers.lists().countdown(), m_lists.launcher,
+                     m_language, {}, {}};
+}
+
+void Tfrm_main::openPopupMenu1(QPoint globalPos)
+{
+    composeFrame();
+    m_menus.popupMenu1().exec(globalPos);
+    // An escaped window comes back once its menu has closed.
+    if (const std::optional<QPoint> to = m_escape.menuClosed(pos(), size()))
+        move(*to);
+}
+
+void Tfrm_main::popupMenu1_Click(const MenuItem &item)
+{
+    switch (item.command) {
+    case MenuCommand::Move:
+        openMoveDialog(true);
+        break;
+    case MenuCommand::Minimum:
+        minimiseClock();
+        break;
+    case MenuCommand::StartCountdown:
+        callAlarmCode([this, &item] { m_timers.startCountdown(item.hint, m_language); });
+        break;
+    case MenuCommand::Pause:
+        m_timers.pauseClicked();
+        armTimer2();
+        break;
+    case MenuCommand::Stop:
+        m_timers.stopClicked();
+        armTimer2();
+        break;
+    case MenuCommand::Top:
+        toggleTop();
+        break;
+    case MenuCommand::Lock:
+        cycleLock();
+        break;
+    case MenuCommand::Exit:
+        endClock();
+        return;
+    case MenuCommand::Option:   // opens the options dialog once there is one
+    case MenuCommand::Launch:   // launching arrives with the launcher
+    case MenuCommand::ClipClear:
+    case MenuCommand::ClipEntry: // the clipboard history arrives later
+    case MenuCommand::Start:
+    case MenuCommand::None:
+        break;
+    }
+    if (!m_closing)
+        composeFrame();
+}
+
+void Tfrm_main::openMoveDialog(bool modal)
+{
+    if (!m_frm_move) {
+        m_frm_move = std::make_unique<Tfrm_move>(this);
+        connect(m_frm_move.get(), &Tfrm_move::moveConfirmed, this, [this](QPoint topLeft) {
+            m_moveMemory.lastConfirmed = topLeft;
+            move(topLeft); // the size stays
+        });
+    }
+    Tfrm_move &dialog = *m_frm_move;
+    if (!dialog.isVisible()) {
+        resyncPosition();
+        const MoveDialogOpening opening{moveDialogStart(m_settings, m_screens, m_moveMemory, frameGeometry()), pos(),
+                                        m_settings.frmTopCheck == 1, m_language.font1(), m_screens.displayScale()};
+        dialog.prepare(opening, m_languageLoader);
+    }
+    if (modal) {
+        dialog.exec();
+        return;
+    }
+    dialog.move(moveDialogBesideButton(frameGeometry(), buttonArea(m_skin, SkinButton::Move), dialog.size(),
+                                       m_screens.screenSize()));
+    dialog.show();
+    dialog.raise();
+}
+
+void Tfrm_main::keyPressEvent(QKeyEvent *event)
+{
+    // The keyboard's way to the context menu: the Menu key comes as a context menu event.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openPopupMenu1(mapToGlobal(QPoint(0, 0)));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Tfrm_main::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A right press has opened the menu already.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        openPopupMenu1(mapToGlobal(QPoint(0, 0)));
+    event->accept();
 }
 
 bool Tfrm_main::saveSettings()

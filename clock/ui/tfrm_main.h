@@ -6,6 +6,7 @@
 #include "clock/core/displaystate.h"
 #include "clock/core/languageloader.h"
 #include "clock/core/languagetable.h"
+#include "clock/core/movedialog.h"
 #include "clock/core/movesession.h"
 #include "clock/core/recordlists.h"
 #include "clock/core/settings.h"
@@ -14,6 +15,7 @@
 #include "clock/core/timers/clocktimers.h"
 #include "clock/platform/clockplatform.h"
 #include "clock/ui/alarmwindows.h"
+#include "clock/ui/clockpopupmenus.h"
 #include "clock/ui/tfrm_msg.h"
 #include "skin/model/skinmodel.h"
 #include "skin/render/framecomposer.h"
@@ -27,6 +29,7 @@
 namespace hv {
 
 class MinimisedPresence;
+class Tfrm_move;
 class Notifier;
 class ScreenInfo;
 class TimeSource;
@@ -65,6 +68,13 @@ public:
     void applyMainAlpha();
     void timer1_Timer();
     void trayIcon1_Click();
+    // The context menu at a place on the screen; returns once it has closed.
+    void openPopupMenu1(QPoint globalPos);
+    // The move dialog: modal from the menu, or beside the Move button and modeless.
+    void openMoveDialog(bool modal);
+    // Null until the move dialog is first opened.
+    const Tfrm_move *moveDialog() const { return m_frm_move.get(); }
+    ClockPopupMenus &popupMenus() { return m_menus; }
 
     const ClockTimers &timers() const { return m_timers; }
     CountdownState countdownState() const { return m_timers.countdown().countdownState(); }
@@ -88,6 +98,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -120,6 +132,11 @@ private:
     void composeFrame();
     QPoint currentCursor() const;
     void runButtonAction(SkinButton button);
+    void popupMenu1_Click(const MenuItem &item);
+    MenuInput menuInput() const;
+    void toggleTop();
+    void cycleLock();
+    void app_Deactivate();
     void restoreFromMinimised();
     void pullBackAfterSystemMove();
     void resyncPosition();
@@ -168,6 +185,9 @@ private:
     QTimer m_timer2;
     QTimer m_systemMoveSettled;
     MinimisedPresence *m_presence; // child of this window
+    ClockPopupMenus m_menus;
+    std::unique_ptr<Tfrm_move> m_frm_move; // made when first opened
+    MoveMemory m_moveMemory;               // the place last confirmed in the move dialog
 };
 
 } // namespace hv

@@ -5,11 +5,19 @@
 #include "clock/platform/fake/faketimesource.h"
 #include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/ui/tfrm_main.h"
+#include "clock/ui/tfrm_move.h"
 #include "clock/ui/tfrm_msg.h"
+#include "skin/model/defaultskin.h"
+#include "skin/render/skinbuttons.h"
 #include "../skin/tst_skinfile_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -34,6 +42,40 @@ QByteArray launcherLines(int count)
     for (int i = 0; i < count; ++i)
         lines += "/home/user/entry" + QByteArray::number(i) + ".txt\r\n";
     return lines;
+}
+
+// The built-in skin with its Move and Launcher buttons shown.
+hv::SkinModel skinWithMoveButtons()
+{
+    hv::SkinModel skin = *hv::buildDefaultSkin();
+    skin.transparencyMode = 1;
+    skin.buttonUse[size_t(hv::SkinButton::Move)] = 1;
+    skin.buttonUse[size_t(hv::SkinButton::Launcher)] = 1;
+    skin.buttonPos[size_t(hv::SkinButton::Move)] = QPoint(120, 4);
+    skin.buttonPos[size_t(hv::SkinButton::Launcher)] = QPoint(120, 30);
+    return skin;
+}
+
+// Runs `inMenu` on the popup menu once it shows, then closes whatever popup is still open. The
+// menu runs its own loop inside the call that opens it; the caller processes events afterwards,
+// so a menu that never opened cannot run `inMenu` later.
+void whenPopupShows(std::function<void(QMenu &)> inMenu)
+{
+    QTimer::singleShot(0, qApp, [inMenu = std::move(inMenu)] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            inMenu(*menu);
+        while (QWidget *still = QApplication::activePopupWidget())
+            still->close();
+    });
+}
+
+QAction *actionNamed(const QMenu &menu, const QString &name)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -158,6 +200,154 @@ private Q_SLOTS:
         QCOMPARE(window->settings().langFileName, language);
         QCOMPARE(window->language().text(u"langPopupExit"), u"Quit"_s);
         QVERIFY(window->lists().launcher.isEmpty());
+    }
+
+    // A right press opens the context menu; Top from it toggles stay-on-top, and the window that
+    // had escaped comes back when the menu closes.
+    void rightPressOpensTheContextMenu()
+    {
+        std::unique_ptr<Tfrm_main> window = showClock("cursorEscape=1\r\n");
+        const QPoint home(1920 - 100 - window->width(), 300);
+        window->move(home);
+        m_pointer.at = home + QPoint(30, 30);
+        QTest::mouseMove(window.get(), QPoint(30, 30));
+        QCOMPARE(window->cursorEscape().state(), Escape::Left);
+
+        QString opened;
+        QString topCaption;
+        whenPopupShows([&](QMenu &menu) {
+            opened = menu.objectName();
+            QAction *top = actionNamed(menu, u"popupTop"_s);
+            QVERIFY(top && actionNamed(menu, u"popupExit"_s));
+            topCaption = top->text();
+            top->trigger();
+        });
+        QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(40, 40));
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, u"popupMenu1"_s);
+        QCOMPARE(topCaption, window->language().text(u"langPopupTop1"));
+        QCOMPARE(window->settings().frmTopCheck, 1);
+        QCOMPARE(window->pos(), home);
+        QCOMPARE(window->cursorEscape().state(), Escape::Idle);
+        QTest::mouseRelease(window.get(), Qt::RightButton, {}, QPoint(40, 40));
+    }
+
+    // The tray shares the context menu, rebuilt as it opens: Top toggled by the skin's button
+    // shows at once.
+    void trayMenuIsRebuiltOnOpening()
+    {
+        std::unique_ptr<Tfrm_main> window = showClock({});
+        QMenu &menu = window->popupMenus().popupMenu1();
+        Q_EMIT menu.aboutToShow();
+        QCOMPARE(actionNamed(menu, u"popupTop"_s)->text(), window->language().text(u"langPopupTop1"));
+        whenPopupShows([](QMenu &shown) { actionNamed(shown, u"popupTop"_s)->trigger(); });
+        QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(40, 40));
+        QCoreApplication::processEvents();
+        Q_EMIT menu.aboutToShow();
+        QCOMPARE(actionNamed(menu, u"popupTop"_s)->text(), window->language().text(u"langPopupTop2"));
+    }
+
+    void keyboardOpensTheContextMenu_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+    void keyboardOpensTheContextMenu()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        std::unique_ptr<Tfrm_main> window = showClock({});
+        QString opened;
+        whenPopupShows([&](QMenu &menu) { opened = menu.objectName(); });
+        if (key == Qt::Key_Menu) {
+            // Qt turns the Menu key into a context menu event for the focused widget.
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(window.get(), &event);
+        } else {
+            QTest::keyClick(window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, u"popupMenu1"_s);
+    }
+
+    // The Move button opens the dialog beside itself, modeless; OK moves the clock there. The
+    // menu's Move opens it modally at the place last confirmed (popMoveCount 0).
+    void moveDialogFromButtonAndMenu()
+    {
+        const QString skin = fx::write(*m_dir, u"buttons.hm1"_s, fx::stored(skinWithMoveButtons()));
+        std::unique_ptr<Tfrm_main> window = showClock("skinFileMain=" + skin.toUtf8() + "\r\ntaskbarPos=0\r\n");
+        window->move(400, 300);
+        const QRect moveButton = hv::buttonArea(window->skin(), hv::SkinButton::Move);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, moveButton.center());
+        const hv::Tfrm_move *dialog = window->moveDialog();
+        QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
+        QCOMPARE(dialog->pos(), QPoint(400 + moveButton.right() + 1, 300 + moveButton.top()));
+        QCOMPARE(dialog->position(), QPoint(0, 0)); // popMoveCount 0, the first time
+
+        auto *left = dialog->findChild<QLineEdit *>(u"move_edtLeft"_s);
+        auto *top = dialog->findChild<QLineEdit *>(u"move_edtTop"_s);
+        left->setText(u"640"_s);
+        top->setText(u"480"_s);
+        dialog->findChild<QPushButton *>(u"move_btnOk"_s)->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(window->pos(), QPoint(640, 480));
+
+        bool modal = false;
+        QPoint shownAt;
+        whenPopupShows([&](QMenu &menu) {
+            // Runs inside the dialog's own loop, which the menu item starts.
+            QTimer::singleShot(0, qApp, [&] {
+                modal = dialog->isVisible() && dialog->isModal();
+                shownAt = dialog->position();
+                QTest::keyClick(const_cast<hv::Tfrm_move *>(dialog), Qt::Key_Escape); // Escape is OK
+            });
+            actionNamed(menu, u"popupMove"_s)->trigger();
+        });
+        QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(10, 10));
+        QCoreApplication::processEvents();
+        QVERIFY(modal);
+        QCOMPARE(shownAt, QPoint(640, 480));
+        QCOMPARE(window->pos(), QPoint(640, 480));
+    }
+
+    // The Launcher button's menu lists the entries, or "[none]".
+    void launcherButtonOpensItsMenu()
+    {
+        writeFile(path(u"s001Laun.dat"_s), "/home/user/a & b.txt\r\n");
+        const QString skin = fx::write(*m_dir, u"buttons.hm1"_s, fx::stored(skinWithMoveButtons()));
+        std::unique_ptr<Tfrm_main> window = showClock("skinFileMain=" + skin.toUtf8() + "\r\n");
+        QStringList captions;
+        QString opened;
+        whenPopupShows([&](QMenu &menu) {
+            opened = menu.objectName();
+            for (const QAction *action : menu.actions())
+                captions.append(action->text());
+        });
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, hv::buttonArea(window->skin(), hv::SkinButton::Launcher).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, u"popupMenu2"_s);
+        QCOMPARE(captions, QStringList{u"0. /home/user/a && b.txt"_s});
+    }
+
+    // Exit saves the settings and ends the clock.
+    void exitSavesAndEnds()
+    {
+        std::unique_ptr<Tfrm_main> window = showClock("frmTopCheck=0\r\n");
+        QSignalSpy ended(window.get(), &Tfrm_main::terminateRequested);
+        whenPopupShows([](QMenu &menu) {
+            actionNamed(menu, u"popupTop"_s)->trigger();
+        });
+        QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(40, 40));
+        QCoreApplication::processEvents();
+        whenPopupShows([](QMenu &menu) { actionNamed(menu, u"popupExit"_s)->trigger(); });
+        QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(40, 40));
+        QCoreApplication::processEvents();
+        QCOMPARE(ended.count(), 1);
+        QFile saved(path(u"s003All.dat"_s));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("frmTopCheck=1\r\n"));
     }
 
 private:

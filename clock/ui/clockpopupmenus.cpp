@@ -1,0 +1,20 @@
+#include "clock/ui/clockpopupmenus.h"
+
+namespace hv {
+
+ClockPopupMenus::ClockPopupMenus(InputSource input, PopupMenuFiller::Handler onTriggered)
+    : m_input(std::move(input))
+    , m_filler1(m_popupMenu1, onTriggered)
+    , m_filler2(m_popupMenu2, onTriggered)
+{
+    m_popupMenu1.setObjectName(QStringLiteral("popupMenu1"));
+    m_popupMenu2.setObjectName(QStringLiteral("popupMenu2"));
+    QObject::connect(&m_popupMenu1, &QMenu::aboutToShow, &m_popupMenu1,
+                     [this] { m_filler1.fill(buildPopupMenu1(m_input())); });
+    QObject::connect(&m_popupMenu2, &QMenu::aboutToShow, &m_popupMenu2, [this] {
+        const MenuInput input = m_input();
+        m_filler2.fill(buildPopupMenu2(input.launcher, input.language));
+    });
+}
+
+} // namespace hv

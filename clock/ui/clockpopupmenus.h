@@ -1,0 +1,32 @@
+#pragma once
+
+#include "clock/ui/popupmenus.h"
+
+#include <QMenu>
+
+#include <functional>
+
+namespace hv {
+
+// The clock's two popup menus: the context menu, which the tray icon shares, and the Launcher
+// button's menu. Each is rebuilt from the clock's state as it opens, so a Top toggled by the skin
+// button shows at once, from the window or the tray.
+class ClockPopupMenus
+{
+public:
+    using InputSource = std::function<MenuInput()>;
+
+    ClockPopupMenus(InputSource input, PopupMenuFiller::Handler onTriggered);
+
+    QMenu &popupMenu1() { return m_popupMenu1; }
+    QMenu &popupMenu2() { return m_popupMenu2; }
+
+private:
+    InputSource m_input;
+    QMenu m_popupMenu1;
+    QMenu m_popupMenu2;
+    PopupMenuFiller m_filler1;
+    PopupMenuFiller m_filler2;
+};
+
+} // namespace hv
