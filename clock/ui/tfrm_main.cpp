@@ -365,7 +365,7 @@ void Tfrm_main::trayIcon1_Click()
 void Tfrm_main::mousePressEvent(QMouseEvent *event)
 {
     m_lastCursor = event->position().toPoint();
-    frm_MouseDown(m_lastCursor, event->button());
+    frm_MouseDown(m_lastCursor, event->globalPosition().toPoint(), event->button());
 }
 
 void Tfrm_main::mouseMoveEvent(QMouseEvent *event)
@@ -398,14 +398,14 @@ void Tfrm_main::leaveEvent(QEvent *)
     composeFrame(QPoint(-1, -1));
 }
 
-void Tfrm_main::frm_MouseDown(QPoint cursor, Qt::MouseButton button)
+void Tfrm_main::frm_MouseDown(QPoint cursor, QPoint globalCursor, Qt::MouseButton button)
 {
     if (m_presses.press(m_skin, cursor)) {
         composeFrame(cursor);
         return;
     }
     if (button == Qt::RightButton) {
-        openPopupMenu1(mapToGlobal(cursor));
+        openPopupMenu1(globalCursor); // the event knows where; Qt's idea of the window may be stale
         return;
     }
     if (button != Qt::LeftButton)
@@ -558,6 +558,7 @@ void Tfrm_main::runButtonAction(SkinButton button)
         openMoveDialog(false);
         break;
     case SkinButton::Launcher:
+        resyncPosition();
         m_menus.popupMenu2().exec(mapToGlobal(buttonArea(m_skin, SkinButton::Launcher).topLeft()));
         break;
     case SkinButton::Opt:
@@ -663,6 +664,7 @@ void Tfrm_main::keyPressEvent(QKeyEvent *event)
 {
     // The keyboard's way to the context menu: the Menu key comes as a context menu event.
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        resyncPosition();
         openPopupMenu1(mapToGlobal(QPoint(0, 0)));
         return;
     }
@@ -672,8 +674,10 @@ void Tfrm_main::keyPressEvent(QKeyEvent *event)
 void Tfrm_main::contextMenuEvent(QContextMenuEvent *event)
 {
     // A right press has opened the menu already.
-    if (event->reason() == QContextMenuEvent::Keyboard)
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        resyncPosition();
         openPopupMenu1(mapToGlobal(QPoint(0, 0)));
+    }
     event->accept();
 }
 

@@ -106,7 +106,7 @@ protected:
 private:
     void frm_Create();
     void frm_Paint();
-    void frm_MouseDown(QPoint cursor, Qt::MouseButton button);
+    void frm_MouseDown(QPoint cursor, QPoint globalCursor, Qt::MouseButton button);
     // The cursor in window coordinates once the window has followed it.
     QPoint frm_MouseMove(QPoint cursor);
     void frm_MouseUp(QPoint cursor);
