@@ -48,12 +48,16 @@ PopupMenuFiller::PopupMenuFiller(QMenu &menu, Handler onTriggered)
     : m_menu(menu)
     , m_onTriggered(std::move(onTriggered))
 {
-    for (std::size_t i = 0; i < m_pictures.size(); ++i)
-        m_pictures[i] = menuPicture(int(i));
 }
 
 void PopupMenuFiller::fill(const std::vector<MenuItem> &items)
 {
+    // Loaded on the first opening: a clock whose menu never opens never decodes them.
+    if (!m_picturesLoaded) {
+        for (std::size_t i = 0; i < m_pictures.size(); ++i)
+            m_pictures[i] = menuPicture(int(i));
+        m_picturesLoaded = true;
+    }
     // clear() deletes the menu's own actions; a submenu's action belongs to the submenu.
     m_menu.clear();
     for (const QPointer<QMenu> &submenu : std::as_const(m_submenus))

@@ -38,6 +38,7 @@ private:
     QMenu &m_menu;
     Handler m_onTriggered;
     std::array<QIcon, 16> m_pictures;
+    bool m_picturesLoaded = false;
     QList<QIcon> m_launcherIcons;
     QList<QPointer<QMenu>> m_submenus; // those this filler made, at any depth
 };
