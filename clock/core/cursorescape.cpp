@@ -25,7 +25,7 @@ std::optional<QPoint> CursorEscape::tick(QPoint cursorInWindow, QPoint windowPos
         m_state = State::Idle;
         return std::nullopt;
     }
-    return comeBack(windowPos, windowSize);
+    return returnHome(windowPos, windowSize);
 }
 
 void CursorEscape::pressed()
@@ -40,12 +40,7 @@ void CursorEscape::released()
         m_state = State::Released;
 }
 
-std::optional<QPoint> CursorEscape::menuClosed(QPoint windowPos, QSize windowSize)
-{
-    return comeBack(windowPos, windowSize);
-}
-
-std::optional<QPoint> CursorEscape::comeBack(QPoint windowPos, QSize windowSize)
+std::optional<QPoint> CursorEscape::returnHome(QPoint windowPos, QSize windowSize)
 {
     const int width = windowSize.width();
     switch (m_state) {

@@ -25,8 +25,9 @@ public:
     // A left press on the escaped window holds it; its release lets the next tick decide.
     void pressed();
     void released();
-    // The context menu closed: an escaped window comes back at once.
-    std::optional<QPoint> menuClosed(QPoint windowPos, QSize windowSize);
+    // An escaped window comes back at once: when the context menu closes, and before its place
+    // is saved. A held window stays where it was held.
+    std::optional<QPoint> returnHome(QPoint windowPos, QSize windowSize);
 
     State state() const { return m_state; }
     // The old and new place of the window, in window coordinates.
@@ -39,8 +40,6 @@ public:
     }
 
 private:
-    std::optional<QPoint> comeBack(QPoint windowPos, QSize windowSize);
-
     State m_state = State::Idle;
     QRect m_hotArea;
 };

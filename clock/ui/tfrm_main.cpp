@@ -589,7 +589,7 @@ void Tfrm_main::openPopupMenu1(QPoint globalPos)
     composeFrame();
     m_menus.popupMenu1().exec(globalPos);
     // An escaped window comes back once its menu has closed.
-    if (const std::optional<QPoint> to = m_escape.menuClosed(pos(), size()))
+    if (const std::optional<QPoint> to = m_escape.returnHome(pos(), size()))
         move(*to);
 }
 
@@ -684,6 +684,9 @@ void Tfrm_main::contextMenuEvent(QContextMenuEvent *event)
 bool Tfrm_main::saveSettings()
 {
     resyncPosition();
+    // The place saved is always the window's home, never where it stepped aside to.
+    if (const std::optional<QPoint> home = m_escape.returnHome(pos(), size()))
+        move(*home);
     const SaveResult result = m_store.saveSettings(m_settings, m_lists, pos());
     if (!result.settingsSaved) {
         m_notifier.notifyFailure(applicationTitle.toString(),

@@ -95,7 +95,7 @@ private Q_SLOTS:
         escape.pressed();
         QCOMPARE(escape.state(), State::Held);
         QCOMPARE(escape.tick(QPoint(-50, -50), escaped, clockSize), std::nullopt);
-        QCOMPARE(escape.menuClosed(escaped, clockSize), std::nullopt);
+        QCOMPARE(escape.returnHome(escaped, clockSize), std::nullopt);
         escape.released();
         QCOMPARE(escape.state(), State::Released);
         QCOMPARE(escape.tick(QPoint(10, 10), escaped, clockSize), std::nullopt);
@@ -108,9 +108,9 @@ private Q_SLOTS:
     {
         CursorEscape escape;
         const QPoint escaped = *escape.pointerMoved(QPoint(1650, 300), clockSize, desktopRight);
-        QCOMPARE(escape.menuClosed(escaped, clockSize), QPoint(1650, 300));
+        QCOMPARE(escape.returnHome(escaped, clockSize), QPoint(1650, 300));
         QCOMPARE(escape.state(), State::Idle);
-        QCOMPARE(escape.menuClosed(QPoint(1650, 300), clockSize), std::nullopt);
+        QCOMPARE(escape.returnHome(QPoint(1650, 300), clockSize), std::nullopt);
     }
 
     void dropsByExtension_data()

@@ -141,6 +141,22 @@ private Q_SLOTS:
         QCOMPARE(window->cursorEscape().state(), Escape::Idle);
     }
 
+    // The place saved is the window's home, not where it stepped aside to.
+    void savingPutsAnEscapedWindowHome()
+    {
+        std::unique_ptr<Tfrm_main> window = showClock("cursorEscape=1\r\n");
+        const QPoint home(1920 - 100 - window->width(), 300);
+        window->move(home);
+        m_pointer.at = home + QPoint(22, 22);
+        QTest::mouseMove(window.get(), QPoint(22, 22));
+        QCOMPARE(window->cursorEscape().state(), Escape::Left);
+        window->close();
+        QFile saved(path(u"s003All.dat"_s));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray text = saved.readAll();
+        QVERIFY2(text.contains("Left=" + QByteArray::number(home.x()) + "\r\n"), text.constData());
+    }
+
     void withoutEscapeThePointerIsNeverAsked()
     {
         std::unique_ptr<Tfrm_main> window = showClock({});
