@@ -17,4 +17,10 @@ ClockPopupMenus::ClockPopupMenus(InputSource input, PopupMenuFiller::Handler onT
     });
 }
 
+void ClockPopupMenus::setLauncherIcons(const QList<QIcon> &icons)
+{
+    m_filler1.setLauncherIcons(icons);
+    m_filler2.setLauncherIcons(icons);
+}
+
 } // namespace hv

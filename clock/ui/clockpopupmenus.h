@@ -20,6 +20,8 @@ public:
 
     QMenu &popupMenu1() { return m_popupMenu1; }
     QMenu &popupMenu2() { return m_popupMenu2; }
+    // Icon i shows beside launcher entry i in both menus, from their next opening on.
+    void setLauncherIcons(const QList<QIcon> &icons);
 
 private:
     InputSource m_input;
