@@ -2,6 +2,7 @@
 
 #include "clock/core/clockface.h"
 #include "clock/core/droppedfiles.h"
+#include "clock/core/launcher/launching.h"
 #include "clock/core/tickpacing.h"
 #include "clock/core/windowopacity.h"
 #include "clock/core/windowplacement.h"
@@ -10,6 +11,7 @@
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
 #include "clock/platform/windowmanagerhints.h"
+#include "clock/ui/launchericons.h"
 #include "clock/ui/minimisedpresence.h"
 #include "clock/ui/tfrm_move.h"
 #include "skin/render/framediff.h"
@@ -41,6 +43,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     , m_windowHints(platform.windowHints)
     , m_notifier(platform.notifier)
     , m_pointer(platform.pointer)
+    , m_shell(platform.alarms.shell)
     , m_store(dataDir, platform.screens)
     , m_languageLoader(m_settings, QCoreApplication::applicationDirPath())
     , m_tick(platform.time.uptimeMs())
@@ -51,7 +54,12 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
                m_settings, m_language, m_tick.reading())
     , m_timers(m_alarms)
     , m_presence(new MinimisedPresence(this))
-    , m_menus([this] { return menuInput(); }, [this](const MenuItem &item) { popupMenu1_Click(item); })
+    , m_menus(
+          [this] {
+              refreshLauncherIcons();
+              return menuInput();
+          },
+          [this](const MenuItem &item) { popupMenu1_Click(item); })
 {
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(applicationTitle.toString());
@@ -103,6 +111,7 @@ void Tfrm_main::frm_Create()
     LoadedSettings loaded = m_store.loadSettings();
     m_settings = loaded.settings;
     m_lists = std::move(loaded.lists);
+    m_launcher = LauncherList::fromLines(m_lists.launcher);
     m_timers.setLists(m_lists);
     m_language = m_languageLoader.load();
 
@@ -479,7 +488,7 @@ void Tfrm_main::dropEvent(QDropEvent *event)
 
 void Tfrm_main::frm_DropFiles(const QStringList &paths)
 {
-    const DropPlan plan = planDrop(paths, m_lists.launcher.size());
+    const DropPlan plan = planDrop(paths, m_launcher.size());
     if (plan.launcherFull) {
         const Notice notice{{m_language.text(u"langMainLauncherNotAddC"), m_language.text(u"langMainLauncherNotAdd1"),
                              m_language.text(u"langMainLauncherNotAdd2"), m_language.text(u"langMainLauncherNotAdd3")},
@@ -496,7 +505,8 @@ void Tfrm_main::frm_DropFiles(const QStringList &paths)
             loadLanguage(file.path);
             break;
         case DropKind::Launcher:
-            m_lists.launcher.append(file.path);
+            m_launcher.append(file.path);
+            m_launcherIconsStale = true;
             break;
         }
     }
@@ -580,8 +590,18 @@ void Tfrm_main::cycleLock()
 
 MenuInput Tfrm_main::menuInput() const
 {
-    return MenuInput{m_settings, m_timers.countdown().countdownState(), m_timers.lists().countdown(), m_lists.launcher,
+    return MenuInput{m_settings, m_timers.countdown().countdownState(), m_timers.lists().countdown(), m_launcher.entries(),
                      m_language, {}, {}};
+}
+
+void Tfrm_main::refreshLauncherIcons()
+{
+    if (!m_launcherIconsStale)
+        return;
+    if (!m_fileIcons)
+        m_fileIcons = std::make_unique<ShellFileIcons>();
+    m_menus.setLauncherIcons(LauncherIcons(*m_fileIcons).build(m_launcher.entries()));
+    m_launcherIconsStale = false;
 }
 
 void Tfrm_main::openPopupMenu1(QPoint globalPos)
@@ -622,8 +642,10 @@ void Tfrm_main::popupMenu1_Click(const MenuItem &item)
     case MenuCommand::Exit:
         endClock();
         return;
+    case MenuCommand::Launch:
+        launch(item.hint, m_shell);
+        break;
     case MenuCommand::Option:   // opens the options dialog once there is one
-    case MenuCommand::Launch:   // launching arrives with the launcher
     case MenuCommand::ClipClear:
     case MenuCommand::ClipEntry: // the clipboard history arrives later
     case MenuCommand::Start:
@@ -687,6 +709,7 @@ bool Tfrm_main::saveSettings()
     // The place saved is always the window's home, never where it stepped aside to.
     if (const std::optional<QPoint> home = m_escape.returnHome(pos(), size()))
         move(*home);
+    m_lists.launcher = m_launcher.toLines();
     const SaveResult result = m_store.saveSettings(m_settings, m_lists, pos());
     if (!result.settingsSaved) {
         m_notifier.notifyFailure(applicationTitle.toString(),

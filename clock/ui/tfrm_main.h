@@ -5,6 +5,7 @@
 #include "clock/core/cursorescape.h"
 #include "clock/core/displaystate.h"
 #include "clock/core/languageloader.h"
+#include "clock/core/launcher/launcherlist.h"
 #include "clock/core/languagetable.h"
 #include "clock/core/movedialog.h"
 #include "clock/core/movesession.h"
@@ -29,6 +30,8 @@
 namespace hv {
 
 class MinimisedPresence;
+class ShellFileIcons;
+class Shell;
 class Tfrm_move;
 class Notifier;
 class ScreenInfo;
@@ -58,7 +61,7 @@ public:
     int tickInterval() const { return m_timer1.interval(); }
     const MinimisedPresence &presence() const { return *m_presence; }
     const CursorEscape &cursorEscape() const { return m_escape; }
-    const RecordLists &lists() const { return m_lists; }
+    const LauncherList &launcher() const { return m_launcher; }
 
     void minimiseClock();
     // Shows the skin of another file (empty: the built-in skin) in a window of its size.
@@ -134,6 +137,8 @@ private:
     void runButtonAction(SkinButton button);
     void popupMenu1_Click(const MenuItem &item);
     MenuInput menuInput() const;
+    // Rebuilt at the menus' next opening when the list changed: an idle clock reads no icons.
+    void refreshLauncherIcons();
     void toggleTop();
     void cycleLock();
     void app_Deactivate();
@@ -148,12 +153,16 @@ private:
     WindowManagerHints &m_windowHints;
     Notifier &m_notifier;
     const PointerSource &m_pointer;
+    Shell &m_shell;
     SettingsStore m_store;
 
     Settings m_settings;
     LanguageLoader m_languageLoader; // works on m_settings
     LanguageTable m_language;
-    RecordLists m_lists;
+    RecordLists m_lists;       // the launcher's lines are m_launcher's until saved
+    LauncherList m_launcher;
+    bool m_launcherIconsStale = true;
+    std::unique_ptr<ShellFileIcons> m_fileIcons; // made at the first icon build
     SkinModel m_skin;
     ClockTick m_tick;
     DisplayState m_displayState = DisplayState::Taskbar;

@@ -188,9 +188,9 @@ private Q_SLOTS:
         for (int i = 0; i < dropped; ++i)
             paths.append(u"/tmp/dropped %1.pdf"_s.arg(i));
         drop(*window, paths);
-        QCOMPARE(window->lists().launcher.size(), entries);
+        QCOMPARE(window->launcher().size(), entries);
         if (!notice)
-            QCOMPARE(window->lists().launcher.last(), paths.last());
+            QCOMPARE(window->launcher().entries().last(), paths.last());
         QCOMPARE(window->messageWindow().isVisible(), notice);
         if (notice) {
             QCOMPARE(window->messageWindow().texts().caption, window->language().text(u"langMainLauncherNotAddC"));
@@ -215,7 +215,7 @@ private Q_SLOTS:
         drop(*window, {damaged, language});
         QCOMPARE(window->settings().langFileName, language);
         QCOMPARE(window->language().text(u"langPopupExit"), u"Quit"_s);
-        QVERIFY(window->lists().launcher.isEmpty());
+        QVERIFY(window->launcher().isEmpty());
     }
 
     // A right press opens the context menu; Top from it toggles stay-on-top, and the window that
@@ -328,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(window->pos(), QPoint(640, 480));
     }
 
-    // The Launcher button's menu lists the entries, or "[none]".
+    // The Launcher button's menu lists the entries with their icons; a click launches one.
     void launcherButtonOpensItsMenu()
     {
         writeFile(path(u"s001Laun.dat"_s), "/home/user/a & b.txt\r\n");
@@ -336,15 +336,20 @@ private Q_SLOTS:
         std::unique_ptr<Tfrm_main> window = showClock("skinFileMain=" + skin.toUtf8() + "\r\n");
         QStringList captions;
         QString opened;
+        bool withIcon = false;
         whenPopupShows([&](QMenu &menu) {
             opened = menu.objectName();
             for (const QAction *action : menu.actions())
                 captions.append(action->text());
+            withIcon = !menu.actions().value(0)->icon().isNull();
+            menu.actions().value(0)->trigger();
         });
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, hv::buttonArea(window->skin(), hv::SkinButton::Launcher).center());
         QCoreApplication::processEvents();
         QCOMPARE(opened, u"popupMenu2"_s);
         QCOMPARE(captions, QStringList{u"0. /home/user/a && b.txt"_s});
+        QVERIFY(withIcon);
+        QCOMPARE(m_alarms.shell.calls, QStringList{u"open /home/user/a & b.txt"_s});
     }
 
     // Exit saves the settings and ends the clock.
