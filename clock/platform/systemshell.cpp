@@ -31,7 +31,10 @@ bool SystemShell::startProgram(const QString &program, const QString &workingFol
 {
     if (program.isEmpty())
         return false;
-    return QProcess::startDetached(program, {}, workingFolder);
+    // The child changes to its working folder before it looks for the program: a relative path
+    // is the clock's own, so it is made absolute first. A bare name is still looked up in PATH.
+    const bool relativePath = program.contains(u'/') && QFileInfo(program).isRelative();
+    return QProcess::startDetached(relativePath ? QFileInfo(program).absoluteFilePath() : program, {}, workingFolder);
 }
 
 bool SystemShell::runCommand(const QString &commandLine)

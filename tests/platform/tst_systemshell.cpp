@@ -62,8 +62,16 @@ private Q_SLOTS:
         QCOMPARE(waitForFile(out), QByteArray("42\n"));
     }
 
+    void startProgramRunsInItsWorkingFolder_data()
+    {
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("absolute path") << false;
+        // Relative to the clock's folder, also when the working folder is another one.
+        QTest::newRow("relative path") << true;
+    }
     void startProgramRunsInItsWorkingFolder()
     {
+        QFETCH(bool, relative);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir(u"work folder"_qs));
@@ -77,7 +85,11 @@ private Q_SLOTS:
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
 
         hv::SystemShell shell;
-        QVERIFY(shell.startProgram(script, workFolder));
+        const QString cwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const bool started = shell.startProgram(relative ? u"./where.sh"_qs : script, workFolder);
+        QDir::setCurrent(cwd);
+        QVERIFY(started);
         QCOMPARE(waitForFile(out), (workFolder + u"\n"_qs).toUtf8());
     }
 
