@@ -1,13 +1,8 @@
 #include "clock/core/settingkeys.h"
 #include "clock/core/settingsstore.h"
-#include "clock/platform/fake/fakealarmplatform.h"
-#include "clock/platform/fake/fakepointersource.h"
-#include "clock/platform/fake/fakenotifier.h"
-#include "clock/platform/fake/fakescreeninfo.h"
-#include "clock/platform/fake/faketimesource.h"
-#include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/ui/minimisedpresence.h"
 #include "clock/ui/tfrm_main.h"
+#include "fakeclockplatform.h"
 #include "common/inidocument.h"
 #include "../common/filesizelimit.h"
 
@@ -67,31 +62,21 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
-    hv::FakeScreenInfo m_screens;
-    hv::FakeWindowManagerHints m_windowHints;
-    hv::FakeNotifier m_notifier;
-    hv::FakeAlarmPlatform m_alarms;
-    hv::FakePointerSource m_pointer;
-
-    hv::ClockPlatform platform()
-    {
-        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
-    }
+    FakeClockPlatform m_fakes;
 };
 
 void TestFrmMain::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000);
+    m_fakes.time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000);
 }
 
 void TestFrmMain::startsAtSavedPlaceWithBuiltInSkin()
 {
     writeSettings(m_dir->path(), "[pos]\r\nmonitorCount=1\r\ndesktopLeft=0\r\ndesktopTop=0\r\ndesktopWidth=1920\r\n"
                                  "desktopHeight=1080\r\nLeft=1900\r\nTop=300\r\n");
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     QCOMPARE(window.size(), QSize(170, 85));
     QCOMPARE(window.pos(), QPoint(1750, 300)); // kept on the screen
     QCOMPARE(window.displayState(), DisplayState::Taskbar);
@@ -108,7 +93,7 @@ void TestFrmMain::startsAtSavedPlaceWithBuiltInSkin()
 
 void TestFrmMain::endButtonSavesEveryKeyAndEnds()
 {
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(222, 111);
@@ -124,13 +109,13 @@ void TestFrmMain::endButtonSavesEveryKeyAndEnds()
     QCOMPARE(ini.readInt(u"pos", u"top", -1), 111);
 
     // A second start comes back to the same place.
-    Tfrm_main again(m_dir->path(), platform());
+    Tfrm_main again(m_dir->path(), m_fakes.platform());
     QCOMPARE(again.pos(), QPoint(222, 111));
 }
 
 void TestFrmMain::releaseOutsideRunsNothing()
 {
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy ended(&window, &Tfrm_main::terminateRequested);
@@ -151,7 +136,7 @@ void TestFrmMain::releaseOutsideRunsNothing()
 void TestFrmMain::lockButtonCycles()
 {
     writeSettings(m_dir->path(), "[data]\r\nfrmMoveWindow=1\r\n");
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.settings().frmMoveCheck, 1);
@@ -168,7 +153,7 @@ void TestFrmMain::lockButtonCycles()
 
 void TestFrmMain::dragStopsAtScreenEdge()
 {
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(1600, 500);
@@ -187,7 +172,7 @@ void TestFrmMain::dragStopsAtScreenEdge()
 void TestFrmMain::lockedWindowDoesNotMove()
 {
     writeSettings(m_dir->path(), "[data]\r\nfrmMoveCheck=0\r\nhvSaveLimit=1\r\n");
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(100, 100);
@@ -202,7 +187,7 @@ void TestFrmMain::lockedWindowDoesNotMove()
 
 void TestFrmMain::dragHeldStillShowsNoHover()
 {
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(500, 500);
@@ -222,7 +207,7 @@ void TestFrmMain::dragHeldStillShowsNoHover()
 
 void TestFrmMain::minimiseAndRestore()
 {
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.displayState(), DisplayState::Shown);
@@ -233,7 +218,7 @@ void TestFrmMain::minimiseAndRestore()
     QCOMPARE(window.presence().applicationTitle(), QStringLiteral("3/7 9:05:02"));
 
     // The titles follow the clock twice a second while minimised.
-    m_time.advance(1000);
+    m_fakes.time.advance(1000);
     window.timer1_Timer();
     QCOMPARE(window.presence().applicationTitle(), QStringLiteral("3/7 9:05:03"));
     QCOMPARE(window.windowTitle(), QStringLiteral("3/7 9:05:03"));
@@ -247,7 +232,7 @@ void TestFrmMain::minimiseAndRestore()
 
 void TestFrmMain::idleFramesAreNotPushed()
 {
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.framesPushed() > 0);
@@ -255,7 +240,7 @@ void TestFrmMain::idleFramesAreNotPushed()
     const int pushed = window.framesPushed();
     // Ticks within the same half second draw the same frame.
     for (int i = 0; i < 3; ++i) {
-        m_time.advance(100);
+        m_fakes.time.advance(100);
         window.timer1_Timer();
         QCoreApplication::processEvents();
     }
@@ -277,12 +262,12 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
     QFETCH(QByteArray, settings);
     QFETCH(int, interval);
     writeSettings(m_dir->path(), settings);
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&window, &leave);
-    m_time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 3, 120)), 11'000);
+    m_fakes.time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 3, 120)), 11'000);
     window.timer1_Timer();
     QCOMPARE(window.tickInterval(), interval);
 
@@ -290,7 +275,7 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
     QTest::mouseMove(&window, face);
     QEnterEvent enter(face, window.mapToGlobal(face), window.mapToGlobal(face));
     QCoreApplication::sendEvent(&window, &enter);
-    m_time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 3, 230)), 11'110);
+    m_fakes.time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 3, 230)), 11'110);
     window.timer1_Timer();
     QCOMPARE(window.tickInterval(), 72);
 }
@@ -298,14 +283,14 @@ void TestFrmMain::idleClockWakesOnlyForChanges()
 void TestFrmMain::sleepEndsTheClock()
 {
     writeSettings(m_dir->path(), "[data]\r\nsleepCheck=1\r\nsleepMinute=2\r\nclipRecCount=42\r\n");
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy ended(&window, &Tfrm_main::terminateRequested);
-    m_time.advance(119'000);
+    m_fakes.time.advance(119'000);
     window.timer1_Timer();
     QCOMPARE(ended.size(), 0);
-    m_time.advance(1'500);
+    m_fakes.time.advance(1'500);
     window.timer1_Timer();
     QCOMPARE(ended.size(), 1);
     const hv::IniDocument ini = hv::IniDocument::load(QDir(m_dir->path()).filePath(QStringLiteral("s003All.dat")));
@@ -321,16 +306,16 @@ void TestFrmMain::fullDiskAtExitIsTold()
     const QByteArray previous = before.readAll();
     before.close();
 
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     {
         const FileSizeLimit fullDisk(64);
         window.close();
     }
-    QCOMPARE(m_notifier.failures.size(), 1);
-    QVERIFY2(m_notifier.failures.first().contains(QStringLiteral("previous settings file is kept")),
-             qPrintable(m_notifier.failures.first()));
+    QCOMPARE(m_fakes.notifier.failures.size(), 1);
+    QVERIFY2(m_fakes.notifier.failures.first().contains(QStringLiteral("previous settings file is kept")),
+             qPrintable(m_fakes.notifier.failures.first()));
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), previous);
@@ -339,11 +324,11 @@ void TestFrmMain::fullDiskAtExitIsTold()
 void TestFrmMain::savesWhereTheWindowReallyIs()
 {
     // Qt was told of a move to 0,0 that never happened; the window system knows better.
-    Tfrm_main window(m_dir->path(), platform());
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(0, 0);
-    m_windowHints.placed = QPoint(700, 400);
+    m_fakes.windowHints.placed = QPoint(700, 400);
     window.close();
     const hv::IniDocument ini = hv::IniDocument::load(QDir(m_dir->path()).filePath(QStringLiteral("s003All.dat")));
     QCOMPARE(ini.readInt(u"pos", u"Left", -1), 700);

@@ -1,10 +1,5 @@
-#include "clock/platform/fake/fakealarmplatform.h"
-#include "clock/platform/fake/fakenotifier.h"
-#include "clock/platform/fake/fakepointersource.h"
-#include "clock/platform/fake/fakescreeninfo.h"
-#include "clock/platform/fake/faketimesource.h"
-#include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/ui/tfrm_main.h"
+#include "fakeclockplatform.h"
 #include "clock/ui/tfrm_move.h"
 #include "clock/ui/tfrm_msg.h"
 #include "skin/model/defaultskin.h"
@@ -90,7 +85,7 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_pointer.asked = 0;
+        m_fakes.pointer.asked = 0;
     }
 
     // The window 100 px from the screen's right edge steps left when the pointer comes, stays
@@ -102,9 +97,9 @@ private Q_SLOTS:
         window->move(home);
         for (int i = 0; i < 10; ++i)
             tick(*window);
-        QCOMPARE(m_pointer.asked, 0); // an idle clock never asks where the pointer is
+        QCOMPARE(m_fakes.pointer.asked, 0); // an idle clock never asks where the pointer is
 
-        m_pointer.at = home + QPoint(20, 20);
+        m_fakes.pointer.at = home + QPoint(20, 20);
         QTest::mouseMove(window.get(), QPoint(20, 20));
         QCOMPARE(window->cursorEscape().state(), Escape::Left);
         QCOMPARE(window->pos(), home - QPoint(window->width(), 0));
@@ -112,7 +107,7 @@ private Q_SLOTS:
 
         tick(*window); // the pointer still over the old place
         QCOMPARE(window->pos(), home - QPoint(window->width(), 0));
-        m_pointer.at = home + QPoint(window->width() + 5, 20);
+        m_fakes.pointer.at = home + QPoint(window->width() + 5, 20);
         tick(*window);
         QCOMPARE(window->pos(), home);
         QCOMPARE(window->cursorEscape().state(), Escape::Idle);
@@ -126,12 +121,12 @@ private Q_SLOTS:
         const QPoint home(1920 - 100 - window->width(), 300);
         window->move(home);
         // Qt drops a move to where the pointer already is: not where the last test left it.
-        m_pointer.at = home + QPoint(25, 25); // the clock's own ticks may ask meanwhile
+        m_fakes.pointer.at = home + QPoint(25, 25); // the clock's own ticks may ask meanwhile
         QTest::mouseMove(window.get(), QPoint(25, 25));
         const QPoint escaped = window->pos();
         QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(window->cursorEscape().state(), Escape::Held);
-        m_pointer.at = QPoint(5, 5);
+        m_fakes.pointer.at = QPoint(5, 5);
         tick(*window);
         QCOMPARE(window->pos(), escaped);
         QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(30, 30));
@@ -147,7 +142,7 @@ private Q_SLOTS:
         std::unique_ptr<Tfrm_main> window = showClock("cursorEscape=1\r\n");
         const QPoint home(1920 - 100 - window->width(), 300);
         window->move(home);
-        m_pointer.at = home + QPoint(22, 22);
+        m_fakes.pointer.at = home + QPoint(22, 22);
         QTest::mouseMove(window.get(), QPoint(22, 22));
         QCOMPARE(window->cursorEscape().state(), Escape::Left);
         window->close();
@@ -166,7 +161,7 @@ private Q_SLOTS:
         for (int i = 0; i < 10; ++i)
             tick(*window);
         QCOMPARE(window->pos(), home);
-        QCOMPARE(m_pointer.asked, 0);
+        QCOMPARE(m_fakes.pointer.asked, 0);
     }
 
     void dropsOnTheLauncher_data()
@@ -225,7 +220,7 @@ private Q_SLOTS:
         std::unique_ptr<Tfrm_main> window = showClock("cursorEscape=1\r\n");
         const QPoint home(1920 - 100 - window->width(), 300);
         window->move(home);
-        m_pointer.at = home + QPoint(30, 30);
+        m_fakes.pointer.at = home + QPoint(30, 30);
         QTest::mouseMove(window.get(), QPoint(30, 30));
         QCOMPARE(window->cursorEscape().state(), Escape::Left);
 
@@ -349,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(opened, u"popupMenu2"_s);
         QCOMPARE(captions, QStringList{u"0. /home/user/a && b.txt"_s});
         QVERIFY(withIcon);
-        QCOMPARE(m_alarms.shell.calls, QStringList{u"open /home/user/a & b.txt"_s});
+        QCOMPARE(m_fakes.alarms.shell.calls, QStringList{u"open /home/user/a & b.txt"_s});
     }
 
     // Exit saves the settings and ends the clock.
@@ -377,7 +372,7 @@ private:
     std::unique_ptr<Tfrm_main> showClock(const QByteArray &settings)
     {
         writeFile(path(u"s003All.dat"_s), "[data]\r\n" + settings);
-        auto window = std::make_unique<Tfrm_main>(m_dir->path(), platform());
+        auto window = std::make_unique<Tfrm_main>(m_dir->path(), m_fakes.platform());
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("the clock window was not exposed");
@@ -386,7 +381,7 @@ private:
 
     void tick(Tfrm_main &window)
     {
-        m_time.advance(100);
+        m_fakes.time.advance(100);
         window.timer1_Timer();
     }
 
@@ -405,17 +400,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
-    hv::FakeScreenInfo m_screens;
-    hv::FakeWindowManagerHints m_windowHints;
-    hv::FakeNotifier m_notifier;
-    hv::FakeAlarmPlatform m_alarms;
-    hv::FakePointerSource m_pointer;
-
-    hv::ClockPlatform platform()
-    {
-        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
-    }
+    FakeClockPlatform m_fakes;
 };
 
 QTEST_MAIN(TestFrmMainInteraction)

@@ -1,10 +1,5 @@
-#include "clock/platform/fake/fakealarmplatform.h"
-#include "clock/platform/fake/fakepointersource.h"
-#include "clock/platform/fake/fakenotifier.h"
-#include "clock/platform/fake/fakescreeninfo.h"
-#include "clock/platform/fake/faketimesource.h"
-#include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/ui/tfrm_main.h"
+#include "fakeclockplatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,17 +17,7 @@ private Q_SLOTS:
     void loadsAtStartAndOnRequest();
 
 private:
-    hv::FakeTimeSource m_time;
-    hv::FakeScreenInfo m_screens;
-    hv::FakeWindowManagerHints m_windowHints;
-    hv::FakeNotifier m_notifier;
-    hv::FakeAlarmPlatform m_alarms;
-    hv::FakePointerSource m_pointer;
-
-    hv::ClockPlatform platform()
-    {
-        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
-    }
+    FakeClockPlatform m_fakes;
 };
 
 void TestFrmMainLanguage::loadsAtStartAndOnRequest()
@@ -47,7 +32,7 @@ void TestFrmMainLanguage::loadsAtStartAndOnRequest()
 
     // Nothing configured, and no language file beside this test program: the defaults, and the
     // program folder's English file as the setting.
-    Tfrm_main window(dataDir.path(), platform());
+    Tfrm_main window(dataDir.path(), m_fakes.platform());
     QCOMPARE(window.settings().langFileName,
              QDir(QCoreApplication::applicationDirPath()).filePath(u"lang_hv_english.str"_s));
     QCOMPARE(window.language().text(u"langPopupExit"), u"Exit"_s);

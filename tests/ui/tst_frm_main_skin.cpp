@@ -1,10 +1,5 @@
-#include "clock/platform/fake/fakealarmplatform.h"
-#include "clock/platform/fake/fakepointersource.h"
-#include "clock/platform/fake/fakenotifier.h"
-#include "clock/platform/fake/fakescreeninfo.h"
-#include "clock/platform/fake/faketimesource.h"
-#include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/ui/tfrm_main.h"
+#include "fakeclockplatform.h"
 #include "skin/model/defaultskin.h"
 #include "../skin/tst_skinfile_fixture.h"
 
@@ -54,14 +49,14 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
+        m_fakes.screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
     }
 
     void startsWithTheSkinFile()
     {
         const QString path = fx::write(*m_dir, u"blue.hm1"_s, fx::stored(fx::colouredSkin(skinColour, {120, 60})));
         writeSettings(m_dir->path(), path);
-        Tfrm_main window(m_dir->path(), platform());
+        Tfrm_main window(m_dir->path(), m_fakes.platform());
         QCOMPARE(window.size(), QSize(120, 60));
         QCOMPARE(window.composedFrame().pixel(bareFace), skinColour);
         QCOMPARE(window.settings().skinFileMain, path);
@@ -82,7 +77,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         const QString path = stored.isEmpty() ? m_dir->filePath(u"gone.hm1"_s) : fx::write(*m_dir, u"bad.hm1"_s, stored);
         writeSettings(m_dir->path(), path);
-        Tfrm_main window(m_dir->path(), platform());
+        Tfrm_main window(m_dir->path(), m_fakes.platform());
         QCOMPARE(window.size(), QSize(170, 85));
         QCOMPARE(window.skin().background[0], hv::builtinPicture(u"base_main"));
         // The user's choice is kept: the file may come back.
@@ -101,9 +96,9 @@ private Q_SLOTS:
         QFETCH(int, monitors);
         QFETCH(QPoint, expected);
         if (monitors == 2)
-            m_screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+            m_fakes.screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
                                   {QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}});
-        Tfrm_main window(m_dir->path(), platform());
+        Tfrm_main window(m_dir->path(), m_fakes.platform());
         window.move(1700, 950);
         window.reloadSkin(fx::write(*m_dir, u"big.hm1"_s, fx::stored(fx::colouredSkin(skinColour, {300, 200}))));
         QCOMPARE(window.size(), QSize(300, 200));
@@ -113,7 +108,7 @@ private Q_SLOTS:
     void reloadShapesTintsAndDraws()
     {
         writeSettings(m_dir->path(), {}, "baseColorCheck=1\r\nbaseColorHLS_S=-100\r\n"); // backgrounds grey
-        Tfrm_main window(m_dir->path(), platform());
+        Tfrm_main window(m_dir->path(), m_fakes.platform());
         const QString path = fx::write(*m_dir, u"framed.hm1"_s, fx::stored(framedSkin({100, 80})));
         window.reloadSkin(path);
         QCOMPARE(window.settings().skinFileMain, path);
@@ -132,17 +127,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
-    hv::FakeScreenInfo m_screens;
-    hv::FakeWindowManagerHints m_windowHints;
-    hv::FakeNotifier m_notifier;
-    hv::FakeAlarmPlatform m_alarms;
-    hv::FakePointerSource m_pointer;
-
-    hv::ClockPlatform platform()
-    {
-        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
-    }
+    FakeClockPlatform m_fakes;
 };
 
 QTEST_MAIN(TestFrmMainSkin)

@@ -1,11 +1,6 @@
-#include "clock/platform/fake/fakealarmplatform.h"
-#include "clock/platform/fake/fakepointersource.h"
 #include "clock/ui/tfrm_msg.h"
-#include "clock/platform/fake/fakenotifier.h"
-#include "clock/platform/fake/fakescreeninfo.h"
-#include "clock/platform/fake/faketimesource.h"
-#include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/ui/tfrm_main.h"
+#include "fakeclockplatform.h"
 #include "skin/model/defaultskin.h"
 #include "skin/render/skinbuttons.h"
 #include "../skin/tst_skinfile_fixture.h"
@@ -64,9 +59,9 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_alarms = std::make_unique<hv::FakeAlarmPlatform>();
-        m_screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
-        m_time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000);
+        m_fakes.alarms = hv::FakeAlarmPlatform();
+        m_fakes.screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
+        m_fakes.time.set(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000);
     }
 
     // Started, paused, resumed and run out from the skin's buttons, shown on the face, with the
@@ -80,7 +75,7 @@ private Q_SLOTS:
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
         QCOMPARE(window->countdownState(), CountdownState::Started);
         QVERIFY(window->timer2Active());
-        const QDateTime started = m_time.now();
+        const QDateTime started = m_fakes.time.now();
         const hv::Tfrm_msg &message = window->messageWindow();
 
         runFor(*window, 3'000);
@@ -100,10 +95,10 @@ private Q_SLOTS:
 
         runFor(*window, 1'000);
         QVERIFY(window->composedFrame() != shown); // the display counts down
-        while (!message.isVisible() && m_time.now() < started.addSecs(100))
+        while (!message.isVisible() && m_fakes.time.now() < started.addSecs(100))
             runFor(*window, 100);
         QVERIFY(message.isVisible());
-        const qint64 ranMs = started.msecsTo(m_time.now()) - 60'000;
+        const qint64 ranMs = started.msecsTo(m_fakes.time.now()) - 60'000;
         QVERIFY2(ranMs >= 9'000 && ranMs <= 10'100, qPrintable(QString::number(ranMs)));
         const hv::LanguageTable &language = window->language();
         QCOMPARE(message.texts(), (hv::MessageTexts{language.text(u"langMainCountdownExeCap1"),
@@ -162,16 +157,16 @@ private Q_SLOTS:
     {
         writeFile(m_dir->path(), u"s001Stan.dat"_s, atFiveSeconds + "\r\n");
         std::unique_ptr<Tfrm_main> window = showWithButtons();
-        while (m_alarms->shell.calls.isEmpty() && m_time.now().time() < QTime(9, 5, 10)) {
+        while (m_fakes.alarms.shell.calls.isEmpty() && m_fakes.time.now().time() < QTime(9, 5, 10)) {
             QVERIFY(!window->timer2Active());
             runFor(*window, 100);
         }
-        QCOMPARE(m_time.now().time().second(), 5);
-        QCOMPARE(m_alarms->shell.calls, QStringList{u"command true"_s});
+        QCOMPARE(m_fakes.time.now().time().second(), 5);
+        QCOMPARE(m_fakes.alarms.shell.calls, QStringList{u"command true"_s});
         window->timer2_Timer();
         QVERIFY(!window->timer2Active());
         runFor(*window, 3'000);
-        QCOMPARE(m_alarms->shell.calls.size(), 1);
+        QCOMPARE(m_fakes.alarms.shell.calls.size(), 1);
     }
 
     // A message holds the next alarm until OK; OK lets it start at the next engine tick.
@@ -199,21 +194,21 @@ private Q_SLOTS:
     void sleepExitStopsTheAlarm()
     {
         writeFile(m_dir->path(), u"s001Stan.dat"_s, music + "\r\n");
-        m_alarms->player.length = 180'000;
+        m_fakes.alarms.player.length = 180'000;
         std::unique_ptr<Tfrm_main> window = showWithButtons("sleepCheck=1\r\nsleepMinute=1\r\n");
         QSignalSpy ended(window.get(), &Tfrm_main::terminateRequested);
         runFor(*window, 3'000);
-        QCOMPARE(m_alarms->player.calls, (QStringList{u"open /music/long.mp3"_s, u"play"_s}));
+        QCOMPARE(m_fakes.alarms.player.calls, (QStringList{u"open /music/long.mp3"_s, u"play"_s}));
 
         runFor(*window, 60'000);
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(m_alarms->player.calls.last(), u"close"_s);
+        QCOMPARE(m_fakes.alarms.player.calls.last(), u"close"_s);
     }
 
     // The message comes up in the middle of the monitor that holds the clock.
     void messageShowsOnTheClocksMonitor()
     {
-        m_screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+        m_fakes.screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
                               {QRect(1920, 0, 1280, 1024), QRect(1920, 24, 1280, 1000)}});
         writeFile(m_dir->path(), u"s001Cont.dat"_s, disabled + "\r\n");
         std::unique_ptr<Tfrm_main> window = showWithButtons();
@@ -232,7 +227,7 @@ private:
         writeFile(m_dir->path(), u"s003All.dat"_s,
                   "[data]\r\nskinFileMain=" + path.toUtf8() + "\r\n" + moreSettings);
         auto window = std::make_unique<Tfrm_main>(
-            m_dir->path(), platform());
+            m_dir->path(), m_fakes.platform());
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return window;
@@ -245,23 +240,13 @@ private:
     void runFor(Tfrm_main &window, int ms)
     {
         for (int elapsed = 0; elapsed < ms; elapsed += 100) {
-            m_time.advance(100);
+            m_fakes.time.advance(100);
             window.timer1_Timer();
         }
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
-    hv::FakeScreenInfo m_screens;
-    hv::FakeWindowManagerHints m_windowHints;
-    hv::FakeNotifier m_notifier;
-    std::unique_ptr<hv::FakeAlarmPlatform> m_alarms;
-    hv::FakePointerSource m_pointer;
-
-    hv::ClockPlatform platform()
-    {
-        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms->doors(), m_pointer};
-    }
+    FakeClockPlatform m_fakes;
     QPoint m_start;
     QPoint m_stop;
 };

@@ -1,10 +1,5 @@
-#include "clock/platform/fake/fakealarmplatform.h"
-#include "clock/platform/fake/fakepointersource.h"
-#include "clock/platform/fake/fakenotifier.h"
-#include "clock/platform/fake/fakescreeninfo.h"
-#include "clock/platform/fake/faketimesource.h"
-#include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/ui/tfrm_main.h"
+#include "fakeclockplatform.h"
 #include "../skin/tst_skinfile_fixture.h"
 
 #include <QApplication>
@@ -51,7 +46,7 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_windowHints = {};
+        m_fakes.windowHints = {};
     }
 
     void topButtonTogglesStayOnTopInPlace_data()
@@ -66,7 +61,7 @@ private Q_SLOTS:
         const bool startsOnTop = frmTopCheck == 1;
         writeSettings(m_dir->path(), "[data]\r\nskinFileMain=" + writeTopSkin(*m_dir).toUtf8()
                                          + "\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
-        Tfrm_main window(m_dir->path(), platform());
+        Tfrm_main window(m_dir->path(), m_fakes.platform());
         // Before it is shown, the flag alone carries the state to the window to come.
         QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), startsOnTop);
         window.show();
@@ -77,12 +72,12 @@ private Q_SLOTS:
         for (const bool onTop : {!startsOnTop, startsOnTop}) {
             QTest::mouseClick(&window, Qt::LeftButton, {}, topButton);
             QCOMPARE(window.settings().frmTopCheck, onTop ? 1 : 0);
-            QCOMPARE(m_windowHints.staysOnTop.last(), onTop);
+            QCOMPARE(m_fakes.windowHints.staysOnTop.last(), onTop);
             QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
             QCOMPARE(window.pos(), QPoint(300, 200));
             // Still the window of the first show: never hidden and shown anew.
             QVERIFY(window.isVisible());
-            QCOMPARE(m_windowHints.skipTaskbarRequests, 1);
+            QCOMPARE(m_fakes.windowHints.skipTaskbarRequests, 1);
         }
     }
 
@@ -96,34 +91,24 @@ private Q_SLOTS:
     {
         QFETCH(int, frmTopCheck);
         writeSettings(m_dir->path(), "[data]\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
-        Tfrm_main window(m_dir->path(), platform());
+        Tfrm_main window(m_dir->path(), m_fakes.platform());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(m_windowHints.skipTaskbarRequests, 1);
-        QCOMPARE(m_windowHints.staysOnTop, QList<bool>{frmTopCheck == 1});
+        QCOMPARE(m_fakes.windowHints.skipTaskbarRequests, 1);
+        QCOMPARE(m_fakes.windowHints.staysOnTop, QList<bool>{frmTopCheck == 1});
 
         // Minimised, the stand-in has the taskbar entry; restored, the clock asks again.
         QTest::mouseClick(&window, Qt::LeftButton, {}, minimumButton);
         QVERIFY(!window.isVisible());
         window.trayIcon1_Click();
         QVERIFY(window.isVisible());
-        QCOMPARE(m_windowHints.skipTaskbarRequests, 2);
-        QCOMPARE(m_windowHints.staysOnTop, QList<bool>(2, frmTopCheck == 1));
+        QCOMPARE(m_fakes.windowHints.skipTaskbarRequests, 2);
+        QCOMPARE(m_fakes.windowHints.staysOnTop, QList<bool>(2, frmTopCheck == 1));
     }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    hv::FakeTimeSource m_time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
-    hv::FakeScreenInfo m_screens;
-    hv::FakeWindowManagerHints m_windowHints;
-    hv::FakeNotifier m_notifier;
-    hv::FakeAlarmPlatform m_alarms;
-    hv::FakePointerSource m_pointer;
-
-    hv::ClockPlatform platform()
-    {
-        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
-    }
+    FakeClockPlatform m_fakes;
 };
 
 QTEST_MAIN(TestFrmMainWindowStates)
