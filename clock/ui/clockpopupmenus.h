@@ -20,6 +20,8 @@ public:
 
     QMenu &popupMenu1() { return m_popupMenu1; }
     QMenu &popupMenu2() { return m_popupMenu2; }
+    // For the context menu's submenus that draw themselves (the clipboard's pictures).
+    void setSubmenuFactory(PopupMenuFiller::SubmenuFactory factory) { m_filler1.setSubmenuFactory(std::move(factory)); }
 
 private:
     InputSource m_input;

@@ -51,6 +51,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
                m_settings, m_language, m_tick.reading())
     , m_timers(m_alarms)
     , m_presence(new MinimisedPresence(this))
+    , m_clipboard(platform.clipboard, m_settings, dataDir)
     , m_menus([this] { return menuInput(); }, [this](const MenuItem &item) { popupMenu1_Click(item); })
 {
     setObjectName(QStringLiteral("frm_main"));
@@ -81,6 +82,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     connect(m_presence, &MinimisedPresence::restoreRequested, this, &Tfrm_main::trayIcon1_Click);
     connect(&m_frm_msg, &Tfrm_msg::okClicked, this, &Tfrm_main::messageOk);
     m_presence->setTrayMenu(m_menus.popupMenu1());
+    m_menus.setSubmenuFactory(m_clipboard.pictureMenuFactory());
     // The move dialog goes when another application becomes active.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
@@ -104,6 +106,7 @@ void Tfrm_main::frm_Create()
     m_settings = loaded.settings;
     m_lists = std::move(loaded.lists);
     m_timers.setLists(m_lists);
+    m_clipboard.load();
     m_language = m_languageLoader.load();
 
     loadSkin();
@@ -581,7 +584,7 @@ void Tfrm_main::cycleLock()
 MenuInput Tfrm_main::menuInput() const
 {
     return MenuInput{m_settings, m_timers.countdown().countdownState(), m_timers.lists().countdown(), m_lists.launcher,
-                     m_language, {}, {}};
+                     m_language, m_clipboard.textItems(), m_clipboard.pictureItems()};
 }
 
 void Tfrm_main::openPopupMenu1(QPoint globalPos)
@@ -622,10 +625,13 @@ void Tfrm_main::popupMenu1_Click(const MenuItem &item)
     case MenuCommand::Exit:
         endClock();
         return;
+    case MenuCommand::ClipClear:
+    case MenuCommand::ClipEntry:
+    case MenuCommand::ClipPicture:
+        m_clipboard.menuCommand(item);
+        break;
     case MenuCommand::Option:   // opens the options dialog once there is one
     case MenuCommand::Launch:   // launching arrives with the launcher
-    case MenuCommand::ClipClear:
-    case MenuCommand::ClipEntry: // the clipboard history arrives later
     case MenuCommand::Start:
     case MenuCommand::None:
         break;
@@ -688,6 +694,8 @@ bool Tfrm_main::saveSettings()
     if (const std::optional<QPoint> home = m_escape.returnHome(pos(), size()))
         move(*home);
     const SaveResult result = m_store.saveSettings(m_settings, m_lists, pos());
+    // A history file that cannot be written keeps its old content; nothing to tell.
+    m_clipboard.save();
     if (!result.settingsSaved) {
         m_notifier.notifyFailure(applicationTitle.toString(),
                                  tr("The settings could not be saved:\n%1\nThe previous settings file is kept.")

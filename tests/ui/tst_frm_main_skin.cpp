@@ -1,4 +1,5 @@
 #include "clock/platform/fake/fakealarmplatform.h"
+#include "clock/platform/fake/fakeclipboard.h"
 #include "clock/platform/fake/fakepointersource.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakescreeninfo.h"
@@ -138,10 +139,11 @@ private:
     hv::FakeNotifier m_notifier;
     hv::FakeAlarmPlatform m_alarms;
     hv::FakePointerSource m_pointer;
+    hv::FakeClipboard m_clipboard;
 
     hv::ClockPlatform platform()
     {
-        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer};
+        return {m_time, m_screens, m_windowHints, m_notifier, m_alarms.doors(), m_pointer, m_clipboard};
     }
 };
 
