@@ -4,6 +4,7 @@
 
 namespace hv {
 
+class Clipboard;
 class Notifier;
 class PointerSource;
 class ScreenInfo;
@@ -20,6 +21,7 @@ struct ClockPlatform
     Notifier &notifier;
     AlarmPlatform alarms;
     const PointerSource &pointer;
+    Clipboard &clipboard;
 };
 
 } // namespace hv

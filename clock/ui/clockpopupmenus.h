@@ -22,6 +22,8 @@ public:
     QMenu &popupMenu2() { return m_popupMenu2; }
     // Icon i shows beside launcher entry i in both menus, from their next opening on.
     void setLauncherIcons(const QList<QIcon> &icons);
+    // For the context menu's submenus that draw themselves (the clipboard's pictures).
+    void setSubmenuFactory(PopupMenuFiller::SubmenuFactory factory) { m_filler1.setSubmenuFactory(std::move(factory)); }
 
 private:
     InputSource m_input;

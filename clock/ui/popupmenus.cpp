@@ -75,7 +75,10 @@ void PopupMenuFiller::addItems(QMenu &menu, const std::vector<MenuItem> &items)
             continue;
         }
         if (!item.children.empty()) {
-            auto *submenu = new QMenu(menuText(item), &menu);
+            QMenu *submenu = m_submenuFactory ? m_submenuFactory(item, &menu) : nullptr;
+            if (!submenu)
+                submenu = new QMenu(&menu);
+            submenu->setTitle(menuText(item));
             submenu->setObjectName(item.name);
             submenu->setIcon(iconOf(item));
             m_submenus.append(submenu);

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QMenu;
+class QWidget;
 
 namespace hv {
 
@@ -21,6 +22,9 @@ class PopupMenuFiller
 {
 public:
     using Handler = std::function<void(const MenuItem &)>;
+    // A submenu of its own kind for `item`, made with `parent` as its parent; null for a plain
+    // QMenu. Its actions are added by the filler as for any submenu.
+    using SubmenuFactory = std::function<QMenu *(const MenuItem &item, QWidget *parent)>;
 
     // The menu outlives the filler or goes with it; the handler gets a copy of the chosen item
     // and may live on in the menu's actions after the filler is gone.
@@ -30,6 +34,7 @@ public:
     void fill(const std::vector<MenuItem> &items);
     // Icon i shows beside launcher entry i.
     void setLauncherIcons(QList<QIcon> icons) { m_launcherIcons = std::move(icons); }
+    void setSubmenuFactory(SubmenuFactory factory) { m_submenuFactory = std::move(factory); }
 
 private:
     void addItems(QMenu &menu, const std::vector<MenuItem> &items);
@@ -37,6 +42,7 @@ private:
 
     QMenu &m_menu;
     Handler m_onTriggered;
+    SubmenuFactory m_submenuFactory;
     std::array<QIcon, 16> m_pictures;
     bool m_picturesLoaded = false;
     QList<QIcon> m_launcherIcons;

@@ -54,6 +54,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
                m_settings, m_language, m_tick.reading())
     , m_timers(m_alarms)
     , m_presence(new MinimisedPresence(this))
+    , m_clipboard(platform.clipboard, m_settings, dataDir)
     , m_menus(
           [this] {
               refreshLauncherIcons();
@@ -89,6 +90,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     connect(m_presence, &MinimisedPresence::restoreRequested, this, &Tfrm_main::trayIcon1_Click);
     connect(&m_frm_msg, &Tfrm_msg::okClicked, this, &Tfrm_main::messageOk);
     m_presence->setTrayMenu(m_menus.popupMenu1());
+    m_menus.setSubmenuFactory(m_clipboard.pictureMenuFactory());
     // The move dialog goes when another application becomes active.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
@@ -113,6 +115,7 @@ void Tfrm_main::frm_Create()
     m_lists = std::move(loaded.lists);
     m_launcher = LauncherList::fromLines(m_lists.launcher);
     m_timers.setLists(m_lists);
+    m_clipboard.load();
     m_language = m_languageLoader.load();
 
     loadSkin();
@@ -591,7 +594,7 @@ void Tfrm_main::cycleLock()
 MenuInput Tfrm_main::menuInput() const
 {
     return MenuInput{m_settings, m_timers.countdown().countdownState(), m_timers.lists().countdown(), m_launcher.entries(),
-                     m_language, {}, {}};
+                     m_language, m_clipboard.textItems(), m_clipboard.pictureItems()};
 }
 
 void Tfrm_main::refreshLauncherIcons()
@@ -645,9 +648,12 @@ void Tfrm_main::popupMenu1_Click(const MenuItem &item)
     case MenuCommand::Launch:
         launch(item.hint, m_shell);
         break;
-    case MenuCommand::Option:   // opens the options dialog once there is one
     case MenuCommand::ClipClear:
-    case MenuCommand::ClipEntry: // the clipboard history arrives later
+    case MenuCommand::ClipEntry:
+    case MenuCommand::ClipPicture:
+        m_clipboard.menuCommand(item);
+        break;
+    case MenuCommand::Option:   // opens the options dialog once there is one
     case MenuCommand::Start:
     case MenuCommand::None:
         break;
@@ -711,6 +717,8 @@ bool Tfrm_main::saveSettings()
         move(*home);
     m_lists.launcher = m_launcher.toLines();
     const SaveResult result = m_store.saveSettings(m_settings, m_lists, pos());
+    // A history file that cannot be written keeps its old content; nothing to tell.
+    m_clipboard.save();
     if (!result.settingsSaved) {
         m_notifier.notifyFailure(applicationTitle.toString(),
                                  tr("The settings could not be saved:\n%1\nThe previous settings file is kept.")

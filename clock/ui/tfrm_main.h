@@ -16,6 +16,7 @@
 #include "clock/core/timers/clocktimers.h"
 #include "clock/platform/clockplatform.h"
 #include "clock/ui/alarmwindows.h"
+#include "clock/ui/clipboardwatcher.h"
 #include "clock/ui/clockpopupmenus.h"
 #include "clock/ui/tfrm_msg.h"
 #include "skin/model/skinmodel.h"
@@ -86,6 +87,7 @@ public:
     bool timer2Active() const { return m_timer2.isActive(); }
     // The one window of alarms and notices.
     const Tfrm_msg &messageWindow() const { return m_frm_msg; }
+    const ClipboardWatcher &clipboardHistory() const { return m_clipboard; }
 
 Q_SIGNALS:
     // The clock asked to end (End button, sleep time); the application quits on it.
@@ -194,6 +196,7 @@ private:
     QTimer m_timer2;
     QTimer m_systemMoveSettled;
     MinimisedPresence *m_presence; // child of this window
+    ClipboardWatcher m_clipboard;
     ClockPopupMenus m_menus;
     std::unique_ptr<Tfrm_move> m_frm_move; // made when first opened
     MoveMemory m_moveMemory;               // the place last confirmed in the move dialog

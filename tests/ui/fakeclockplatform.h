@@ -2,6 +2,7 @@
 
 #include "clock/platform/clockplatform.h"
 #include "clock/platform/fake/fakealarmplatform.h"
+#include "clock/platform/fake/fakeclipboard.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakepointersource.h"
 #include "clock/platform/fake/fakescreeninfo.h"
@@ -20,6 +21,10 @@ struct FakeClockPlatform
     hv::FakeNotifier notifier;
     hv::FakeAlarmPlatform alarms;
     hv::FakePointerSource pointer;
+    hv::FakeClipboard clipboard;
 
-    hv::ClockPlatform platform() { return {time, screens, windowHints, notifier, alarms.doors(), pointer}; }
+    hv::ClockPlatform platform()
+    {
+        return {time, screens, windowHints, notifier, alarms.doors(), pointer, clipboard};
+    }
 };

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void choosingAnItemCallsTheHandler();
     void launcherMenuWithIcons();
     void refillingLeavesNothingStale();
+    void submenuOfItsOwnKind();
     void ampersands_data();
     void ampersands();
 };
@@ -266,6 +267,33 @@ void TestPopupMenus::refillingLeavesNothingStale()
     }
     actionAt(other, u"popupMove"_s)->trigger();
     QCOMPARE(later, 1);
+}
+
+void TestPopupMenus::submenuOfItsOwnKind()
+{
+    const Opening opening;
+    QMenu menu;
+    hv::PopupMenuFiller filler(menu, [](const MenuItem &) {});
+    QStringList asked;
+    filler.setSubmenuFactory([&asked](const MenuItem &item, QWidget *parent) -> QMenu * {
+        asked << item.name;
+        if (item.name != u"popupLaun")
+            return nullptr;
+        auto *own = new QMenu(parent);
+        own->setProperty("own", true);
+        return own;
+    });
+    filler.fill(opening.popupMenu1());
+    QCOMPARE(asked, (QStringList{u"popupClip"_s, u"popupClipTxt"_s, u"popupClipBmp"_s, u"popupLaun"_s,
+                                 u"popupStart"_s}));
+    const QPointer<QMenu> own = menu.findChild<QMenu *>(u"popupLaun"_s);
+    QVERIFY(own && own->property("own").toBool());
+    QVERIFY(!menu.findChild<QMenu *>(u"popupStart"_s)->property("own").isValid());
+    // Filled like any other submenu.
+    compareWithModel(menu, opening.popupMenu1());
+
+    filler.fill(opening.popupMenu1());
+    QVERIFY(!own); // a refill deletes it with the others
 }
 
 void TestPopupMenus::ampersands_data()

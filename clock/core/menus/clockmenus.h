@@ -28,7 +28,8 @@ enum class MenuCommand {
     Exit,
     StartCountdown, // startCountdown with the item's hint
     Launch,         // launches the entry in the item's hint
-    ClipEntry,      // puts history entry `index` back on the clipboard
+    ClipEntry,      // puts text history entry `index` back on the clipboard
+    ClipPicture,    // puts picture history entry `index` back on the clipboard
 };
 
 // One entry of a context menu as it is to be shown. An item with children opens a submenu.

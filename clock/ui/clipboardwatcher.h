@@ -1,0 +1,49 @@
+#pragma once
+
+#include "clock/core/clipboard/cliphistory.h"
+#include "clock/core/clipboard/cliphistorystore.h"
+#include "clock/ui/popupmenus.h"
+
+#include <QObject>
+
+namespace hv {
+
+class Clipboard;
+struct Settings;
+
+// The clipboard history at the clock window: records every change of the clipboard, gives the
+// Clipboard submenu its items and draws the Bitmap submenu, and carries out its commands.
+class ClipboardWatcher
+{
+public:
+    // `settings` are the window's, read at each use; the history files live in `dataDir`.
+    ClipboardWatcher(Clipboard &clipboard, const Settings &settings, QString dataDir);
+
+    // Start-up, once the settings are loaded.
+    void load();
+    // With the settings. False when a file could not be written.
+    bool save() const;
+
+    std::vector<MenuItem> textItems() const;
+    std::vector<MenuItem> pictureItems() const;
+    // Makes the Bitmap submenu a ClipPictureMenu while there are pictures.
+    PopupMenuFiller::SubmenuFactory pictureMenuFactory() const;
+    // ClipEntry and ClipPicture put an entry back; ClipClear empties the system clipboard.
+    void menuCommand(const MenuItem &item);
+
+    // The options dialog's OK: the new count and picture size.
+    void compact(int count, int pictureSize);
+    // The options dialog's Delete: at once, the files too.
+    void clearHistory();
+
+    const ClipHistory &history() const { return m_history; }
+
+private:
+    Clipboard &m_clipboard;
+    const Settings &m_settings;
+    ClipHistory m_history;
+    ClipHistoryStore m_store;
+    QObject m_connections; // the clipboard's notification ends with this object
+};
+
+} // namespace hv
