@@ -47,9 +47,9 @@ bool MinimisedPresence::trayAvailable()
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void MinimisedPresence::setTrayMenu(QMenu &menu)
+void MinimisedPresence::setTrayMenu(QMenu *menu)
 {
-    m_trayIcon1->setContextMenu(&menu);
+    m_trayIcon1->setContextMenu(menu);
 }
 
 void MinimisedPresence::showIn(DisplayState state)

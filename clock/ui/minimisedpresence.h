@@ -26,8 +26,9 @@ public:
 
     static bool trayAvailable();
 
-    // The tray icon's context menu; it stays the caller's.
-    void setTrayMenu(QMenu &menu);
+    // The tray icon's context menu, or none; it stays the caller's, who takes it back before
+    // the menu goes.
+    void setTrayMenu(QMenu *menu);
 
     void showIn(DisplayState state);
     void hideAll();

@@ -89,7 +89,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
 
     connect(m_presence, &MinimisedPresence::restoreRequested, this, &Tfrm_main::trayIcon1_Click);
     connect(&m_frm_msg, &Tfrm_msg::okClicked, this, &Tfrm_main::messageOk);
-    m_presence->setTrayMenu(m_menus.popupMenu1());
+    m_presence->setTrayMenu(&m_menus.popupMenu1());
     m_menus.setSubmenuFactory(m_clipboard.pictureMenuFactory());
     // The move dialog goes when another application becomes active.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -100,7 +100,11 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     frm_Create();
 }
 
-Tfrm_main::~Tfrm_main() = default;
+Tfrm_main::~Tfrm_main()
+{
+    // The menus go before the tray icon, a child of this window: the tray lets go of its menu first.
+    m_presence->setTrayMenu(nullptr);
+}
 
 void Tfrm_main::app_Deactivate()
 {
