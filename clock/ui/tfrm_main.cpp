@@ -1,8 +1,6 @@
 #include "clock/ui/tfrm_main.h"
 
 #include "clock/core/clockface.h"
-#include "clock/core/droppedfiles.h"
-#include "clock/core/launcher/launching.h"
 #include "clock/core/tickpacing.h"
 #include "clock/core/windowopacity.h"
 #include "clock/core/windowplacement.h"
@@ -11,27 +9,20 @@
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
 #include "clock/platform/windowmanagerhints.h"
-#include "clock/ui/launchericons.h"
+#include "clock/ui/launchericons.h" // complete for the destructor
 #include "clock/ui/minimisedpresence.h"
 #include "clock/ui/tfrm_move.h"
 #include "skin/render/framediff.h"
-#include "skin/render/skinbuttons.h"
 #include "skin/render/windowshape.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
 
 namespace hv {
@@ -104,12 +95,6 @@ Tfrm_main::~Tfrm_main()
 {
     // The menus go before the tray icon, a child of this window: the tray lets go of its menu first.
     m_presence->setTrayMenu(nullptr);
-}
-
-void Tfrm_main::app_Deactivate()
-{
-    if (m_frm_move && m_frm_move->isVisible())
-        m_frm_move->close();
 }
 
 void Tfrm_main::frm_Create()
@@ -280,15 +265,6 @@ void Tfrm_main::armTimer2()
         m_timer2.stop();
 }
 
-void Tfrm_main::escapeReturn()
-{
-    // The pointer is asked for only here: an idle clock never asks.
-    if (!m_escape.watchesPointer() || !isVisible())
-        return;
-    if (const std::optional<QPoint> to = m_escape.tick(m_pointer.position() - pos(), pos(), size()))
-        move(*to);
-}
-
 void Tfrm_main::tickSoon()
 {
     // The pointer came: the next tick should not wait for the half second.
@@ -376,341 +352,6 @@ void Tfrm_main::trayIcon1_Click()
     show();
     raise();
     restoreFromMinimised();
-}
-
-void Tfrm_main::mousePressEvent(QMouseEvent *event)
-{
-    m_lastCursor = event->position().toPoint();
-    frm_MouseDown(m_lastCursor, event->globalPosition().toPoint(), event->button());
-}
-
-void Tfrm_main::mouseMoveEvent(QMouseEvent *event)
-{
-    const bool arrived = !m_pointerInside;
-    m_pointerInside = true;
-    // Kept after the window followed the drag, so ticks compose with the cursor where it is.
-    m_lastCursor = frm_MouseMove(event->position().toPoint());
-    if (arrived)
-        tickSoon();
-}
-
-void Tfrm_main::enterEvent(QEnterEvent *event)
-{
-    m_pointerInside = true;
-    m_lastCursor = event->position().toPoint();
-    composeFrame(m_lastCursor);
-    tickSoon();
-}
-
-void Tfrm_main::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_lastCursor = event->position().toPoint();
-    frm_MouseUp(m_lastCursor);
-}
-
-void Tfrm_main::leaveEvent(QEvent *)
-{
-    m_pointerInside = false;
-    composeFrame(QPoint(-1, -1));
-}
-
-void Tfrm_main::frm_MouseDown(QPoint cursor, QPoint globalCursor, Qt::MouseButton button)
-{
-    if (m_presses.press(m_skin, cursor)) {
-        composeFrame(cursor);
-        return;
-    }
-    if (button == Qt::RightButton) {
-        openPopupMenu1(globalCursor); // the event knows where; Qt's idea of the window may be stale
-        return;
-    }
-    if (button != Qt::LeftButton)
-        return;
-    if (m_settings.cursorEscape == 1)
-        m_escape.pressed();
-    if (m_settings.frmMoveCheck == 2 && windowHandle() && windowHandle()->startSystemMove()) {
-        m_move.beginSystemMove();
-        m_systemMoveSettled.start();
-        return;
-    }
-    if (m_settings.frmMoveCheck != 0) { // mode 1, or mode 2 where the platform has no system move
-        resyncPosition(); // the drag moves on from where the window really is
-        m_move.beginDrag(cursor);
-    }
-}
-
-QPoint Tfrm_main::frm_MouseMove(QPoint cursor)
-{
-    if (m_settings.cursorEscape == 1 && !m_move.active()) {
-        const QPoint from = pos();
-        if (const std::optional<QPoint> to = m_escape.pointerMoved(from, size(), m_screens.virtualDesktop().right() + 1)) {
-            move(*to);
-            cursor -= *to - from; // the window stepped away from under the cursor
-            tickSoon();
-        }
-    }
-    if (m_move.dragging()) {
-        const QPoint from = pos();
-        const QPoint to = dragTo(from, cursor - m_move.grabPoint(), size(), m_screens, m_settings.taskbarPos);
-        if (to != from) {
-            move(to);
-            cursor -= to - from; // the window moved under the cursor
-        }
-    }
-    composeFrame(cursor);
-    return cursor;
-}
-
-void Tfrm_main::frm_MouseUp(QPoint cursor)
-{
-    m_move.release();
-    m_escape.released();
-    if (m_move.systemMoving())
-        m_systemMoveSettled.start();
-    if (m_settings.hvSaveLimit == 0)
-        m_store.saveWindowPos(pos());
-    for (const SkinButton button : m_presses.release(m_skin, cursor))
-        runButtonAction(button);
-    if (!m_closing)
-        composeFrame(cursor);
-}
-
-void Tfrm_main::dragEnterEvent(QDragEnterEvent *event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); }))
-        event->acceptProposedAction();
-}
-
-void Tfrm_main::dropEvent(QDropEvent *event)
-{
-    QStringList paths;
-    for (const QUrl &url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
-    }
-    event->acceptProposedAction();
-    frm_DropFiles(paths);
-}
-
-void Tfrm_main::frm_DropFiles(const QStringList &paths)
-{
-    const DropPlan plan = planDrop(paths, m_launcher.size());
-    if (plan.launcherFull) {
-        const Notice notice{{m_language.text(u"langMainLauncherNotAddC"), m_language.text(u"langMainLauncherNotAdd1"),
-                             m_language.text(u"langMainLauncherNotAdd2"), m_language.text(u"langMainLauncherNotAdd3")},
-                            1, false};
-        callAlarmCode([this, &notice] { m_alarms.showNotice(notice, m_timers.alarmState()); });
-    }
-    // A file that cannot be used falls back on its own and the next one is handled.
-    for (const DroppedFile &file : plan.files) {
-        switch (file.kind) {
-        case DropKind::Skin:
-            reloadSkin(file.path);
-            break;
-        case DropKind::Language:
-            loadLanguage(file.path);
-            break;
-        case DropKind::Launcher:
-            m_launcher.append(file.path);
-            m_launcherIconsStale = true;
-            break;
-        }
-    }
-}
-
-void Tfrm_main::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    if (m_move.systemMoving())
-        m_systemMoveSettled.start();
-}
-
-void Tfrm_main::resyncPosition()
-{
-    // Under some window managers Qt is told of a move to 0,0 when the window is framed, while
-    // the window stays where it was: ask the window system before saving or moving on from it.
-    if (!windowHandle() || !isVisible())
-        return;
-    if (const std::optional<QPoint> placed = m_windowHints.placedAt(*windowHandle()); placed && *placed != pos())
-        move(*placed);
-}
-
-void Tfrm_main::pullBackAfterSystemMove()
-{
-    if (!m_move.settleWaitEnded(QGuiApplication::mouseButtons() != Qt::NoButton)) {
-        if (m_move.systemMoving())
-            m_systemMoveSettled.start();
-        return;
-    }
-    resyncPosition();
-    if (const std::optional<QRect> limits = placementLimits(m_screens, m_settings.taskbarPos))
-        move(keepInside(pos(), size(), *limits));
-    if (m_settings.hvSaveLimit == 0)
-        m_store.saveWindowPos(pos());
-}
-
-void Tfrm_main::runButtonAction(SkinButton button)
-{
-    switch (button) {
-    case SkinButton::Minimum:
-        minimiseClock();
-        break;
-    case SkinButton::Top:
-        toggleTop();
-        break;
-    case SkinButton::Lock:
-        cycleLock();
-        break;
-    case SkinButton::End:
-        endClock();
-        break;
-    case SkinButton::Start:
-        callAlarmCode([this] { m_timers.startPauseReleased(m_language); });
-        break;
-    case SkinButton::Stop:
-        callAlarmCode([this] { m_timers.stopReleased(); });
-        break;
-    case SkinButton::Move:
-        openMoveDialog(false);
-        break;
-    case SkinButton::Launcher:
-        resyncPosition();
-        m_menus.popupMenu2().exec(mapToGlobal(buttonArea(m_skin, SkinButton::Launcher).topLeft()));
-        break;
-    case SkinButton::Opt:
-        // Opens the options dialog once there is one.
-        break;
-    }
-}
-
-void Tfrm_main::toggleTop()
-{
-    m_settings.frmTopCheck = m_settings.frmTopCheck == 1 ? 0 : 1;
-    applyStayOnTop();
-}
-
-void Tfrm_main::cycleLock()
-{
-    m_settings.frmMoveCheck = nextMoveCheck(m_settings.frmMoveCheck, m_settings.frmMoveWindow);
-}
-
-MenuInput Tfrm_main::menuInput() const
-{
-    return MenuInput{m_settings, m_timers.countdown().countdownState(), m_timers.lists().countdown(), m_launcher.entries(),
-                     m_language, m_clipboard.textItems(), m_clipboard.pictureItems()};
-}
-
-void Tfrm_main::refreshLauncherIcons()
-{
-    if (!m_launcherIconsStale)
-        return;
-    if (!m_fileIcons)
-        m_fileIcons = std::make_unique<ShellFileIcons>();
-    m_menus.setLauncherIcons(LauncherIcons(*m_fileIcons).build(m_launcher.entries()));
-    m_launcherIconsStale = false;
-}
-
-void Tfrm_main::openPopupMenu1(QPoint globalPos)
-{
-    composeFrame();
-    m_menus.popupMenu1().exec(globalPos);
-    // An escaped window comes back once its menu has closed.
-    if (const std::optional<QPoint> to = m_escape.returnHome(pos(), size()))
-        move(*to);
-}
-
-void Tfrm_main::popupMenu1_Click(const MenuItem &item)
-{
-    switch (item.command) {
-    case MenuCommand::Move:
-        openMoveDialog(true);
-        break;
-    case MenuCommand::Minimum:
-        minimiseClock();
-        break;
-    case MenuCommand::StartCountdown:
-        callAlarmCode([this, &item] { m_timers.startCountdown(item.hint, m_language); });
-        break;
-    case MenuCommand::Pause:
-        m_timers.pauseClicked();
-        armTimer2();
-        break;
-    case MenuCommand::Stop:
-        m_timers.stopClicked();
-        armTimer2();
-        break;
-    case MenuCommand::Top:
-        toggleTop();
-        break;
-    case MenuCommand::Lock:
-        cycleLock();
-        break;
-    case MenuCommand::Exit:
-        endClock();
-        return;
-    case MenuCommand::Launch:
-        launch(item.hint, m_shell);
-        break;
-    case MenuCommand::ClipClear:
-    case MenuCommand::ClipEntry:
-    case MenuCommand::ClipPicture:
-        m_clipboard.menuCommand(item);
-        break;
-    case MenuCommand::Option:   // opens the options dialog once there is one
-    case MenuCommand::Start:
-    case MenuCommand::None:
-        break;
-    }
-    if (!m_closing)
-        composeFrame();
-}
-
-void Tfrm_main::openMoveDialog(bool modal)
-{
-    if (!m_frm_move) {
-        m_frm_move = std::make_unique<Tfrm_move>(this);
-        connect(m_frm_move.get(), &Tfrm_move::moveConfirmed, this, [this](QPoint topLeft) {
-            m_moveMemory.lastConfirmed = topLeft;
-            move(topLeft); // the size stays
-        });
-    }
-    Tfrm_move &dialog = *m_frm_move;
-    if (!dialog.isVisible()) {
-        resyncPosition();
-        const MoveDialogOpening opening{moveDialogStart(m_settings, m_screens, m_moveMemory, frameGeometry()), pos(),
-                                        m_settings.frmTopCheck == 1, m_language.font1(), m_screens.displayScale()};
-        dialog.prepare(opening, m_languageLoader);
-    }
-    if (modal) {
-        dialog.exec();
-        return;
-    }
-    dialog.move(moveDialogBesideButton(frameGeometry(), buttonArea(m_skin, SkinButton::Move), dialog.size(),
-                                       m_screens.screenSize()));
-    dialog.show();
-    dialog.raise();
-}
-
-void Tfrm_main::keyPressEvent(QKeyEvent *event)
-{
-    // The keyboard's way to the context menu: the Menu key comes as a context menu event.
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        resyncPosition();
-        openPopupMenu1(mapToGlobal(QPoint(0, 0)));
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void Tfrm_main::contextMenuEvent(QContextMenuEvent *event)
-{
-    // A right press has opened the menu already.
-    if (event->reason() == QContextMenuEvent::Keyboard) {
-        resyncPosition();
-        openPopupMenu1(mapToGlobal(QPoint(0, 0)));
-    }
-    event->accept();
 }
 
 bool Tfrm_main::saveSettings()
