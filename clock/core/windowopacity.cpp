@@ -18,4 +18,11 @@ double messageWindowOpacity(const Settings &settings)
     return clampedSetting(settings, &Settings::transMsgCount) / 255.0;
 }
 
+double optionsWindowOpacity(const Settings &settings)
+{
+    if (settings.transOptCheck != 1)
+        return 1.0;
+    return clampedSetting(settings, &Settings::transOptCount) / 255.0;
+}
+
 } // namespace hv

@@ -11,4 +11,7 @@ double mainWindowOpacity(const Settings &settings);
 // The message window's opacity, 0..1, by transMsgCheck and transMsgCount.
 double messageWindowOpacity(const Settings &settings);
 
+// The options dialog's opacity, by transOptCheck and transOptCount.
+double optionsWindowOpacity(const Settings &settings);
+
 } // namespace hv

@@ -1,0 +1,67 @@
+#include "clock/core/options/optionslines.h"
+
+#include "clock/core/clocktick.h"
+#include "clock/core/languagetable.h"
+
+namespace hv {
+
+namespace {
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString runLine(const LanguageTable &language, const ElapsedTime &time, LanguageKey title, LanguageKey hour,
+                LanguageKey minute, LanguageKey second)
+{
+    return language.text(title) + u' ' + QString::number(time.hours) + language.text(hour) + u' '
+        + twoDigits(time.minutes) + language.text(minute) + u' ' + twoDigits(time.seconds) + language.text(second);
+}
+
+// One carry step: the parts stay within one unit of their range.
+void carry(int &value, int &next, int unit)
+{
+    if (value >= unit) {
+        value -= unit;
+        ++next;
+    } else if (value < 0) {
+        value += unit;
+        --next;
+    }
+}
+
+} // namespace
+
+QString clockRunTimeLine(const LanguageTable &language, const ElapsedTime &runTime)
+{
+    return runLine(language, runTime, u"langOptStartingHvTitle", u"langOptStartingHvHour", u"langOptStartingHvMinute",
+                   u"langOptStartingHvSecond");
+}
+
+QString systemUpTimeLine(const LanguageTable &language, const ElapsedTime &uptime)
+{
+    return runLine(language, uptime, u"langOptStartingWinTitle", u"langOptStartingWinHour",
+                   u"langOptStartingWinMinute", u"langOptStartingWinSecond");
+}
+
+QTime differenceTime(QTime now, int hours, int minutes, int seconds)
+{
+    int second = now.second() + seconds;
+    int minute = now.minute() + minutes;
+    int hour = now.hour() + hours;
+    carry(second, minute, 60);
+    carry(minute, hour, 60);
+    int day = 0;
+    carry(hour, day, 24);
+    return QTime(hour, minute, second);
+}
+
+QString differenceLine(const LanguageTable &language, const QString &title, QTime time)
+{
+    return title + QStringLiteral("  ") + QString::number(time.hour()) + language.text(u"langOptDifferenceHour")
+        + u' ' + twoDigits(time.minute()) + language.text(u"langOptDifferenceMinute") + u' '
+        + twoDigits(time.second()) + language.text(u"langOptDifferenceSecond");
+}
+
+} // namespace hv
