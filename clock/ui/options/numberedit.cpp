@@ -1,0 +1,99 @@
+#include "clock/ui/options/numberedit.h"
+
+#include "clock/ui/updown.h"
+#include "common/editclamp.h"
+
+#include <QLineEdit>
+#include <QResizeEvent>
+
+namespace hv {
+
+namespace {
+
+// The up-down's place inside its edit, as the dialog's forms have it.
+constexpr int upDownInset = 18;
+constexpr int upDownWidth = 16;
+
+} // namespace
+
+NumberEdit::NumberEdit(const QString &editName, const QString &upDownName, int minimum, int maximum, QWidget *parent)
+    : QWidget(parent)
+    , m_edit(new QLineEdit(this))
+    , m_upDown(new UpDown(*m_edit, this))
+{
+    m_edit->setObjectName(editName);
+    m_upDown->setObjectName(upDownName);
+    m_upDown->setRange(minimum, maximum);
+    // The typed text stays clear of the arrows.
+    m_edit->setTextMargins(0, 0, upDownInset, 0);
+    m_upDown->raise();
+    setFocusProxy(m_edit);
+    setSizePolicy(m_edit->sizePolicy());
+    connect(m_edit, &QLineEdit::textChanged, this, &NumberEdit::keepClamped);
+}
+
+void NumberEdit::setRange(int minimum, int maximum)
+{
+    m_upDown->setRange(minimum, maximum);
+    if (!m_edit->text().isEmpty())
+        keepClamped();
+}
+
+int NumberEdit::minimum() const
+{
+    return m_upDown->minimum();
+}
+
+int NumberEdit::maximum() const
+{
+    return m_upDown->maximum();
+}
+
+int NumberEdit::value() const
+{
+    return clampEditValue(m_edit->text(), minimum(), maximum());
+}
+
+std::optional<int> NumberEdit::number() const
+{
+    bool ok = false;
+    const int value = QStringView(m_edit->text()).trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+void NumberEdit::setValue(int value)
+{
+    m_edit->setText(QString::number(value));
+}
+
+QSize NumberEdit::sizeHint() const
+{
+    return m_edit->sizeHint();
+}
+
+QSize NumberEdit::minimumSizeHint() const
+{
+    return m_edit->minimumSizeHint();
+}
+
+void NumberEdit::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_edit->setGeometry(rect());
+    placeUpDown();
+}
+
+void NumberEdit::keepClamped()
+{
+    const QString shown = QString::number(value());
+    if (m_edit->text() != shown)
+        m_edit->setText(shown);
+}
+
+void NumberEdit::placeUpDown()
+{
+    const QRect edit = m_edit->geometry();
+    m_upDown->setGeometry(edit.x() + edit.width() - upDownInset, edit.y() + 2, upDownWidth, edit.height() - 4);
+}
+
+} // namespace hv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace hv {
+
+class UpDown;
+
+// A number edit of the options dialog with its up-down inside the edit's right end. Whatever is
+// typed is replaced at once by the number clamped to the range (a text that is no number counts
+// as the minimum). The edit starts empty.
+//
+//     auto *count = new NumberEdit(u"clip_edtRecCount"_s, u"clip_updwRecCount"_s, 1, 100, group);
+//     count->setValue(settings.clipRecCount);
+class NumberEdit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    NumberEdit(const QString &editName, const QString &upDownName, int minimum, int maximum, QWidget *parent);
+
+    // A text already there is clamped to the new range.
+    void setRange(int minimum, int maximum);
+    int minimum() const;
+    int maximum() const;
+
+    // The number shown, clamped; the minimum while the edit is empty.
+    int value() const;
+    // The number the text holds; nothing for a text that is no number.
+    std::optional<int> number() const;
+    void setValue(int value);
+
+    QLineEdit *lineEdit() const { return m_edit; }
+    UpDown *upDown() const { return m_upDown; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void keepClamped();
+    void placeUpDown();
+
+    QLineEdit *m_edit;
+    UpDown *m_upDown;
+};
+
+} // namespace hv
