@@ -18,4 +18,11 @@ double messageWindowOpacity(const Settings &settings)
     return clampedSetting(settings, &Settings::transMsgCount) / 255.0;
 }
 
+double fileChooserOpacity(const Settings &settings)
+{
+    if (settings.transOpenCheck != 1)
+        return 1.0;
+    return clampedSetting(settings, &Settings::transOpenCount) / 255.0;
+}
+
 } // namespace hv

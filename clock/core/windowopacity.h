@@ -11,4 +11,7 @@ double mainWindowOpacity(const Settings &settings);
 // The message window's opacity, 0..1, by transMsgCheck and transMsgCount.
 double messageWindowOpacity(const Settings &settings);
 
+// The file chooser's opacity, 0..1, by transOpenCheck and transOpenCount.
+double fileChooserOpacity(const Settings &settings);
+
 } // namespace hv
