@@ -30,8 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     hv::composeFrame(load->model, input, frame);
     if (frame.image.isNull())
         __builtin_trap(); // every background slot holds a picture, if only the placeholder
-    hv::parseSkinFilePreview(stored);
+    const std::optional<hv::SkinFilePreview> preview = hv::parseSkinFilePreview(stored);
     const std::optional<hv::SkinFileRecord> record = hv::parseSkinFile(stored);
+    // The head-only reader reads the same items as the whole one, and all of them whenever the
+    // preview's longer read gets through.
+    const hv::SkinFileHead head = hv::parseSkinFileHead(stored);
+    if (head.itemsRead < 0 || head.itemsRead > 7 || (preview && head.itemsRead != 7))
+        __builtin_trap();
+    if (record
+        && (head.itemsRead != 7 || head.version1 != record->version1 || head.version2 != record->version2
+            || head.marker != record->marker || head.creditText != record->creditText
+            || head.productIdText != record->productIdText || head.reserved != record->reserved
+            || head.userText != record->userText))
+        __builtin_trap();
     if (record && hv::parseSkinFile(hv::serializeSkinFile(*record)) != record)
         __builtin_trap();
     // The in-place parse the clock uses agrees with the copying one.

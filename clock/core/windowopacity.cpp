@@ -4,25 +4,35 @@
 
 namespace hv {
 
+namespace {
+
+double opacity(const Settings &settings, int Settings::*check, int Settings::*count)
+{
+    if (settings.*check != 1)
+        return 1.0;
+    return clampedSetting(settings, count) / 255.0;
+}
+
+} // namespace
+
 double mainWindowOpacity(const Settings &settings)
 {
-    if (settings.transMainCheck != 1)
-        return 1.0;
-    return clampedSetting(settings, &Settings::transMainCount) / 255.0;
+    return opacity(settings, &Settings::transMainCheck, &Settings::transMainCount);
 }
 
 double messageWindowOpacity(const Settings &settings)
 {
-    if (settings.transMsgCheck != 1)
-        return 1.0;
-    return clampedSetting(settings, &Settings::transMsgCount) / 255.0;
+    return opacity(settings, &Settings::transMsgCheck, &Settings::transMsgCount);
 }
 
 double optionsWindowOpacity(const Settings &settings)
 {
-    if (settings.transOptCheck != 1)
-        return 1.0;
-    return clampedSetting(settings, &Settings::transOptCount) / 255.0;
+    return opacity(settings, &Settings::transOptCheck, &Settings::transOptCount);
+}
+
+double fileChooserOpacity(const Settings &settings)
+{
+    return opacity(settings, &Settings::transOpenCheck, &Settings::transOpenCount);
 }
 
 } // namespace hv

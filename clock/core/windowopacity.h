@@ -14,4 +14,7 @@ double messageWindowOpacity(const Settings &settings);
 // The options dialog's opacity, by transOptCheck and transOptCount.
 double optionsWindowOpacity(const Settings &settings);
 
+// The file chooser's opacity, 0..1, by transOpenCheck and transOpenCount.
+double fileChooserOpacity(const Settings &settings);
+
 } // namespace hv

@@ -204,16 +204,39 @@ std::optional<SkinFileRecord> parseSkinFile(QByteArrayView stored, QString *erro
     return std::move(result.record);
 }
 
+namespace {
+
+// Items 1-7; a failed read leaves its item and every later one at the default.
+SkinFileHead readHead(StreamReader &in)
+{
+    SkinFileHead head;
+    const auto read = [&](auto value) {
+        if (!in.failed())
+            ++head.itemsRead;
+        return value;
+    };
+    head.version1 = read(in.readBlock("item 1, format version"));
+    head.version2 = read(in.readBlock("item 2, format version"));
+    head.marker = read(in.readInt("item 3, marker"));
+    head.creditText = read(in.readBlock("item 4, credit text"));
+    head.productIdText = read(in.readBlock("item 5, product ID text"));
+    head.reserved = read(in.readInt("item 6, reserved"));
+    head.userText = read(in.readBlock("item 7, user text"));
+    return head;
+}
+
+} // namespace
+
+SkinFileHead parseSkinFileHead(QByteArrayView stored)
+{
+    StreamReader in(stored);
+    return readHead(in);
+}
+
 std::optional<SkinFilePreview> parseSkinFilePreview(QByteArrayView stored)
 {
     StreamReader in(stored);
-    in.readBlock("item 1");
-    in.readBlock("item 2");
-    in.readInt("item 3");
-    in.readBlock("item 4");
-    in.readBlock("item 5");
-    in.readInt("item 6");
-    in.readBlock("item 7");
+    readHead(in);
     in.readBlock("item 8");
     SkinFilePreview preview;
     preview.transparencyMode = in.readInt("item 9");

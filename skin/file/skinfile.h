@@ -102,6 +102,26 @@ struct SkinParseViewResult
 // Parses stored (scrambled) file bytes. Returns nothing and sets *error when the bytes end early
 // or a length is negative or runs past the end; inconsistent content still parses.
 std::optional<SkinFileRecord> parseSkinFile(QByteArrayView stored, QString *error = nullptr);
+// Items 1-7 of a main skin file, the head the options dialog sums up.
+struct SkinFileHead
+{
+    QByteArray version1;
+    QByteArray version2;
+    qint32 marker = 0;
+    QByteArray creditText;
+    QByteArray productIdText;
+    qint32 reserved = 0;
+    QByteArray userText;
+    int itemsRead = 0; // 7 when the whole head was there
+
+    bool operator==(const SkinFileHead &) const = default;
+};
+
+// Reads items 1-7 as far as the bytes hold them: reading stops at the first item that ends early
+// or has a bad length, and that item and those after it stay empty (0). Nothing after item 7 is
+// looked at.
+SkinFileHead parseSkinFileHead(QByteArrayView stored);
+
 // The part of a file the file chooser previews.
 struct SkinFilePreview
 {
