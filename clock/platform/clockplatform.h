@@ -5,6 +5,7 @@
 namespace hv {
 
 class Clipboard;
+class MediaPlayer;
 class Notifier;
 class PointerSource;
 class ScreenInfo;
@@ -22,6 +23,8 @@ struct ClockPlatform
     AlarmPlatform alarms;
     const PointerSource &pointer;
     Clipboard &clipboard;
+    // The file chooser's own player: a preview never cuts into an alarm's sound.
+    MediaPlayer &previewPlayer;
 };
 
 } // namespace hv

@@ -39,6 +39,8 @@ int main(int argc, char *argv[])
     // The player loads its module only when an alarm first plays.
     hv::OnDemandMediaPlayer player(QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                    + QStringLiteral(HV_MEDIA_MODULE));
+    hv::OnDemandMediaPlayer previewPlayer(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                          + QStringLiteral(HV_MEDIA_MODULE));
     hv::SystemShell shell;
     hv::SystemWallpaper wallpaper;
     hv::SystemSessionControl session;
@@ -46,7 +48,7 @@ int main(int argc, char *argv[])
     hv::SystemClipboard clipboard;
     hv::Tfrm_main mainWindow(dataDir, hv::ClockPlatform{time, screens, windowHints, notifier,
                                                         hv::AlarmPlatform{player, shell, wallpaper, session}, pointer,
-                                                        clipboard});
+                                                        clipboard, previewPlayer});
     QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // Logout and kill end the clock like its End button: settings saved.

@@ -35,6 +35,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     , m_notifier(platform.notifier)
     , m_pointer(platform.pointer)
     , m_shell(platform.alarms.shell)
+    , m_previewPlayer(platform.previewPlayer)
     , m_store(dataDir, platform.screens)
     , m_languageLoader(m_settings, QCoreApplication::applicationDirPath())
     , m_tick(platform.time.uptimeMs())
@@ -119,7 +120,7 @@ void Tfrm_main::frm_Create()
     applyMainAlpha();
 }
 
-void Tfrm_main::loadSkin()
+bool Tfrm_main::loadSkin()
 {
     // A missing or damaged file already gives the built-in skin and keeps skinFileMain as the
     // user set it; only a built-in picture missing from the program clears it.
@@ -128,14 +129,22 @@ void Tfrm_main::loadSkin()
         m_settings.skinFileMain.clear();
         face = loadFaceSkin({}, m_settings);
     }
-    if (face)
-        m_skin = std::move(face->skin);
+    if (!face)
+        return false;
+    const bool taken = face->refusal.isEmpty();
+    m_skin = std::move(face->skin);
+    return taken;
 }
 
 void Tfrm_main::reloadSkin(const QString &path)
 {
     m_settings.skinFileMain = path;
     loadSkin();
+    fitToSkin();
+}
+
+void Tfrm_main::fitToSkin()
+{
     resyncPosition();
     const QSize size = m_skin.background[0].size();
     setFixedSize(size);

@@ -30,7 +30,11 @@
 
 namespace hv {
 
+class ClockOptionsHost;
+class FileIcons;
+class MediaPlayer;
 class MinimisedPresence;
+struct OptionsResult;
 class ShellFileIcons;
 class Shell;
 class Tfrm_move;
@@ -44,6 +48,8 @@ class WindowManagerHints;
 class Tfrm_main : public QWidget
 {
     Q_OBJECT
+    // The options dialog's view of the window.
+    friend class ClockOptionsHost;
 
 public:
     Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWidget *parent = nullptr);
@@ -69,6 +75,8 @@ public:
     void reloadSkin(const QString &path);
     // The path becomes langFileName and the language is loaded at once (a dropped ".str" file).
     void loadLanguage(const QString &path);
+    // The options dialog, modal; OK's values are taken over before it returns.
+    void openOptions();
     void applyMainAlpha();
     void timer1_Timer();
     void trayIcon1_Click();
@@ -120,7 +128,12 @@ private:
     // Brings an escaped window back once the pointer has left its old and new place.
     void escapeReturn();
 
-    void loadSkin();
+    // False when the named file gave way to the built-in skin.
+    bool loadSkin();
+    // The window takes the skin's size, pulled back inside a single screen, and its shape.
+    void fitToSkin();
+    void takeOverOptions(const OptionsResult &result);
+    FileIcons &shellFileIcons();
     void applyWindowShape();
     void applyStayOnTop();
     FrameInput frameInput(QPoint cursor) const;
@@ -156,6 +169,7 @@ private:
     Notifier &m_notifier;
     const PointerSource &m_pointer;
     Shell &m_shell;
+    MediaPlayer &m_previewPlayer;
     SettingsStore m_store;
 
     Settings m_settings;

@@ -47,7 +47,7 @@ void Tfrm_main::runButtonAction(SkinButton button)
         m_menus.popupMenu2().exec(mapToGlobal(buttonArea(m_skin, SkinButton::Launcher).topLeft()));
         break;
     case SkinButton::Opt:
-        // Opens the options dialog once there is one.
+        openOptions();
         break;
     }
 }
@@ -73,9 +73,7 @@ void Tfrm_main::refreshLauncherIcons()
 {
     if (!m_launcherIconsStale)
         return;
-    if (!m_fileIcons)
-        m_fileIcons = std::make_unique<ShellFileIcons>();
-    m_menus.setLauncherIcons(LauncherIcons(*m_fileIcons).build(m_launcher.entries()));
+    m_menus.setLauncherIcons(LauncherIcons(shellFileIcons()).build(m_launcher.entries()));
     m_launcherIconsStale = false;
 }
 
@@ -125,7 +123,9 @@ void Tfrm_main::popupMenu1_Click(const MenuItem &item)
     case MenuCommand::ClipPicture:
         m_clipboard.menuCommand(item);
         break;
-    case MenuCommand::Option:   // opens the options dialog once there is one
+    case MenuCommand::Option:
+        openOptions();
+        break;
     case MenuCommand::Start:
     case MenuCommand::None:
         break;

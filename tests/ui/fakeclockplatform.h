@@ -3,6 +3,7 @@
 #include "clock/platform/clockplatform.h"
 #include "clock/platform/fake/fakealarmplatform.h"
 #include "clock/platform/fake/fakeclipboard.h"
+#include "clock/platform/fake/fakemediaplayer.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakepointersource.h"
 #include "clock/platform/fake/fakescreeninfo.h"
@@ -22,9 +23,10 @@ struct FakeClockPlatform
     hv::FakeAlarmPlatform alarms;
     hv::FakePointerSource pointer;
     hv::FakeClipboard clipboard;
+    hv::FakeMediaPlayer previewPlayer;
 
     hv::ClockPlatform platform()
     {
-        return {time, screens, windowHints, notifier, alarms.doors(), pointer, clipboard};
+        return {time, screens, windowHints, notifier, alarms.doors(), pointer, clipboard, previewPlayer};
     }
 };

@@ -2,6 +2,7 @@
 #include "clock/core/settings.h"
 #include "clock/platform/fake/fakealarmplatform.h"
 #include "clock/platform/fake/fakeclipboard.h"
+#include "clock/platform/fake/fakemediaplayer.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakepointersource.h"
 #include "clock/platform/fake/fakescreeninfo.h"
@@ -266,7 +267,9 @@ void TestClipboard::clockWindowKeepsItsHistory()
     hv::FakeAlarmPlatform alarms;
     hv::FakePointerSource pointer;
     hv::FakeClipboard clipboard;
-    hv::Tfrm_main window(m_dir->path(), {time, screens, windowHints, notifier, alarms.doors(), pointer, clipboard});
+    hv::FakeMediaPlayer previewPlayer;
+    hv::Tfrm_main window(m_dir->path(),
+                         {time, screens, windowHints, notifier, alarms.doors(), pointer, clipboard, previewPlayer});
     clipboard.copy(u"new"_s);
 
     QMenu &menu = window.popupMenus().popupMenu1();

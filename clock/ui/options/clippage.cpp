@@ -1,7 +1,7 @@
 #include "clock/ui/options/clippage.h"
 
 #include "clock/core/settings.h"
-#include "clock/ui/options/namedcontrol.h"
+#include "clock/ui/options/pagewidgets.h"
 #include "clock/ui/options/numberedit.h"
 #include "clock/ui/options/optionsservices.h"
 
@@ -34,20 +34,20 @@ int flag(const QCheckBox &box)
 ClipboardPage::ClipboardPage(OptionsServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
-    , m_clip_lblTitle(namedControl<QLabel>(this, u"clip_lblTitle"_s))
-    , m_clip_chkUse(namedControl<QCheckBox>(this, u"clip_chkUse"_s))
-    , m_clip_grpRec(namedControl<QGroupBox>(this, u"clip_grpRec"_s))
-    , m_clip_lblRecCount1(namedControl<QLabel>(m_clip_grpRec, u"clip_lblRecCount1"_s))
+    , m_clip_lblTitle(named<QLabel>(this, u"clip_lblTitle"_s))
+    , m_clip_chkUse(named<QCheckBox>(this, u"clip_chkUse"_s))
+    , m_clip_grpRec(named<QGroupBox>(this, u"clip_grpRec"_s))
+    , m_clip_lblRecCount1(named<QLabel>(m_clip_grpRec, u"clip_lblRecCount1"_s))
     , m_clip_edtRecCount(new NumberEdit(u"clip_edtRecCount"_s, u"clip_updwRecCount"_s, 1, 100, m_clip_grpRec))
-    , m_clip_lblRecCount2(namedControl<QLabel>(m_clip_grpRec, u"clip_lblRecCount2"_s))
-    , m_clip_lblRecSize1(namedControl<QLabel>(m_clip_grpRec, u"clip_lblRecSize1"_s))
+    , m_clip_lblRecCount2(named<QLabel>(m_clip_grpRec, u"clip_lblRecCount2"_s))
+    , m_clip_lblRecSize1(named<QLabel>(m_clip_grpRec, u"clip_lblRecSize1"_s))
     , m_clip_edtRecSize(new NumberEdit(u"clip_edtRecSize"_s, u"clip_updwRecSize"_s, 16, 200, m_clip_grpRec))
-    , m_clip_lblRecSize2(namedControl<QLabel>(m_clip_grpRec, u"clip_lblRecSize2"_s))
-    , m_clip_chkRecText(namedControl<QCheckBox>(m_clip_grpRec, u"clip_chkRecText"_s))
-    , m_clip_chkRecBitmap(namedControl<QCheckBox>(m_clip_grpRec, u"clip_chkRecBitmap"_s))
-    , m_clip_chkRecLength(namedControl<QCheckBox>(m_clip_grpRec, u"clip_chkRecLength"_s))
-    , m_clip_btnFor(namedControl<QPushButton>(this, u"clip_btnFor"_s))
-    , m_clip_btnDel(namedControl<QPushButton>(this, u"clip_btnDel"_s))
+    , m_clip_lblRecSize2(named<QLabel>(m_clip_grpRec, u"clip_lblRecSize2"_s))
+    , m_clip_chkRecText(named<QCheckBox>(m_clip_grpRec, u"clip_chkRecText"_s))
+    , m_clip_chkRecBitmap(named<QCheckBox>(m_clip_grpRec, u"clip_chkRecBitmap"_s))
+    , m_clip_chkRecLength(named<QCheckBox>(m_clip_grpRec, u"clip_chkRecLength"_s))
+    , m_clip_btnFor(named<QPushButton>(this, u"clip_btnFor"_s))
+    , m_clip_btnDel(named<QPushButton>(this, u"clip_btnDel"_s))
 {
     setObjectName(u"tab_clip"_s);
     m_clip_lblTitle->setText(u"Clipboard"_s);

@@ -1,7 +1,7 @@
 #include "clock/ui/options/launcherpage.h"
 
 #include "clock/core/languagetable.h"
-#include "clock/ui/options/namedcontrol.h"
+#include "clock/ui/options/pagewidgets.h"
 #include "clock/ui/options/optionsservices.h"
 
 #include <QDropEvent>
@@ -40,18 +40,6 @@ Notice notice(const LanguageTable &language, LauncherPageChange::Notice kind)
 }
 
 // One line of the etched frame under the title.
-QFrame *frameLine(QWidget *parent, const QString &name, QColor pen)
-{
-    auto *line = namedControl<QFrame>(parent, name);
-    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    line->setLineWidth(1);
-    line->setFixedHeight(1);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, pen);
-    line->setPalette(palette);
-    return line;
-}
-
 QStringList localFiles(const QMimeData &data)
 {
     QStringList paths;
@@ -68,21 +56,21 @@ LauncherPage::LauncherPage(OptionsServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
     , m_icons(services.fileIcons(), previewSize)
-    , m_laun_lblTitle(namedControl<QLabel>(this, u"laun_lblTitle"_s))
-    , m_laun_shpFrame1(frameLine(this, u"laun_shpFrame1"_s, QColor(96, 96, 96)))
-    , m_laun_shpFrame2(frameLine(this, u"laun_shpFrame2"_s, QColor(224, 224, 224)))
-    , m_laun_list(namedControl<QListWidget>(this, u"laun_list"_s))
-    , m_laun_edtFile(namedControl<QLineEdit>(this, u"laun_edtFile"_s))
-    , m_laun_input(namedControl<QPushButton>(this, u"laun_input"_s))
-    , m_laun_clear(namedControl<QPushButton>(this, u"laun_clear"_s))
-    , m_laun_btnAdd(namedControl<QPushButton>(this, u"laun_btnAdd"_s))
-    , m_laun_btnDel(namedControl<QPushButton>(this, u"laun_btnDel"_s))
-    , m_laun_btnAll(namedControl<QPushButton>(this, u"laun_btnAll"_s))
-    , m_laun_btnUp(namedControl<QPushButton>(this, u"laun_btnUp"_s))
-    , m_laun_btnDown(namedControl<QPushButton>(this, u"laun_btnDown"_s))
-    , m_laun_lblCount(namedControl<QLabel>(this, u"laun_lblCount"_s))
-    , m_laun_lblIcon(namedControl<QLabel>(this, u"laun_lblIcon"_s))
-    , m_laun_imgIcon(namedControl<QLabel>(this, u"laun_imgIcon"_s))
+    , m_laun_lblTitle(named<QLabel>(this, u"laun_lblTitle"_s))
+    , m_laun_shpFrame1(frameLine(this, u"laun_shpFrame1"_s, frameDark))
+    , m_laun_shpFrame2(frameLine(this, u"laun_shpFrame2"_s, frameLight))
+    , m_laun_list(named<QListWidget>(this, u"laun_list"_s))
+    , m_laun_edtFile(named<QLineEdit>(this, u"laun_edtFile"_s))
+    , m_laun_input(named<QPushButton>(this, u"laun_input"_s))
+    , m_laun_clear(named<QPushButton>(this, u"laun_clear"_s))
+    , m_laun_btnAdd(named<QPushButton>(this, u"laun_btnAdd"_s))
+    , m_laun_btnDel(named<QPushButton>(this, u"laun_btnDel"_s))
+    , m_laun_btnAll(named<QPushButton>(this, u"laun_btnAll"_s))
+    , m_laun_btnUp(named<QPushButton>(this, u"laun_btnUp"_s))
+    , m_laun_btnDown(named<QPushButton>(this, u"laun_btnDown"_s))
+    , m_laun_lblCount(named<QLabel>(this, u"laun_lblCount"_s))
+    , m_laun_lblIcon(named<QLabel>(this, u"laun_lblIcon"_s))
+    , m_laun_imgIcon(named<QLabel>(this, u"laun_imgIcon"_s))
 {
     setObjectName(u"tab_launcher"_s);
     m_laun_lblTitle->setText(u"Launcher"_s);

@@ -29,14 +29,15 @@ NumberEdit::NumberEdit(const QString &editName, const QString &upDownName, int m
     m_upDown->raise();
     setFocusProxy(m_edit);
     setSizePolicy(m_edit->sizePolicy());
-    connect(m_edit, &QLineEdit::textChanged, this, &NumberEdit::keepClamped);
+    connect(m_edit, &QLineEdit::textChanged, this, [this] { keepClamped(true); });
+    connect(m_edit, &QLineEdit::editingFinished, this, [this] { keepClamped(false); });
 }
 
 void NumberEdit::setRange(int minimum, int maximum)
 {
     m_upDown->setRange(minimum, maximum);
     if (!m_edit->text().isEmpty())
-        keepClamped();
+        keepClamped(false);
 }
 
 int NumberEdit::minimum() const
@@ -83,8 +84,12 @@ void NumberEdit::resizeEvent(QResizeEvent *event)
     placeUpDown();
 }
 
-void NumberEdit::keepClamped()
+void NumberEdit::keepClamped(bool typing)
 {
+    // A lone minus sign waits for its digits while they are typed: clamped at once it would
+    // become the minimum, and "-5" could never be typed key by key.
+    if (typing && minimum() < 0 && m_edit->text() == u"-")
+        return;
     const QString shown = QString::number(value());
     if (m_edit->text() != shown)
         m_edit->setText(shown);

@@ -12,7 +12,8 @@ class UpDown;
 
 // A number edit of the options dialog with its up-down inside the edit's right end. Whatever is
 // typed is replaced at once by the number clamped to the range (a text that is no number counts
-// as the minimum). The edit starts empty.
+// as the minimum); only a lone minus sign waits for its digits until the edit is left. The edit
+// starts empty.
 //
 //     auto *count = new NumberEdit(u"clip_edtRecCount"_s, u"clip_updwRecCount"_s, 1, 100, group);
 //     count->setValue(settings.clipRecCount);
@@ -44,7 +45,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void keepClamped();
+    void keepClamped(bool typing);
     void placeUpDown();
 
     QLineEdit *m_edit;

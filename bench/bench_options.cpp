@@ -1,0 +1,66 @@
+// The options dialog: from the command to a shown dialog, and OK's take-over, with a full
+// launcher list and the shipped English language file.
+#include "clock/core/languagetable.h"
+#include "clock/ui/options/tfrm_opt.h"
+#include "tests/ui/fakeoptionshost.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+hv::OptionsOpening opening()
+{
+    hv::OptionsOpening opening;
+    opening.languagePath = QDir(QStringLiteral(HV_LANG_DIR)).filePath(QStringLiteral("lang_hv_english.str"));
+    opening.settings.langFileName = opening.languagePath;
+    for (int i = 0; i < 100; ++i)
+        opening.launcher.append(QStringLiteral("/usr/bin/program%1").arg(i));
+    opening.screen = QSize(1920, 1080);
+    opening.clockWindow = QSize(170, 85);
+    return opening;
+}
+
+void BM_OptionsOpenToShown(benchmark::State &state)
+{
+    const hv::OptionsOpening start = opening();
+    const hv::LanguageTable language = hv::LanguageTable::load(start.languagePath);
+    FakeOptionsHost host;
+    for (auto _ : state) {
+        hv::Tfrm_opt dialog(start, language, host);
+        dialog.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(dialog.isVisible());
+    }
+}
+BENCHMARK(BM_OptionsOpenToShown)->Unit(benchmark::kMillisecond);
+
+void BM_OptionsOk(benchmark::State &state)
+{
+    const hv::OptionsOpening start = opening();
+    const hv::LanguageTable language = hv::LanguageTable::load(start.languagePath);
+    FakeOptionsHost host;
+    for (auto _ : state) {
+        state.PauseTiming();
+        hv::Tfrm_opt dialog(start, language, host);
+        state.ResumeTiming();
+        dialog.accept();
+        benchmark::DoNotOptimize(dialog.result().launcher.size());
+    }
+}
+BENCHMARK(BM_OptionsOk)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

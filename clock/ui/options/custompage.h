@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSize>
+#include <QTime>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+
+namespace hv {
+
+class LanguageTable;
+struct Settings;
+
+// Every setting without a page of its own, made from the custom page's table.
+class CustomPage : public QWidget
+{
+public:
+    CustomPage(const LanguageTable &language, std::function<QTime()> timeOfDay, QWidget *parent);
+
+    // The place edits run from 0 to the screen size minus the clock window's size.
+    void load(const Settings &settings, QSize screen, QSize clockWindow);
+    void takeOver(Settings &settings) const;
+
+    // The half-second refresh: the time now and corrected by the difference, while it is on.
+    void refreshTimePreview();
+
+private:
+    void setPlaceRanges();
+    void showBareTitles();
+
+    const LanguageTable &m_language;
+    std::function<QTime()> m_timeOfDay;
+    QCheckBox *m_cus_chkTime;
+    QLabel *m_cus_lblTimeNow;
+    QLabel *m_cus_lblTimeRev;
+    QSize m_screen;
+    QSize m_clockWindow;
+};
+
+} // namespace hv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QRgb>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace hv {
+
+// Every control of the dialog is made with its name: captions and tests find it by that name.
+template<typename Widget, typename... Args>
+Widget *named(QWidget *parent, const QString &name, Args &&...args)
+{
+    auto *widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The pens of the pages' frame shapes.
+inline constexpr QRgb frameDark = qRgb(96, 96, 96);
+inline constexpr QRgb frameLight = qRgb(224, 224, 224);
+
+// One line of a groove: a dark line over a light one sets a page's parts apart.
+QFrame *frameLine(QWidget *parent, const QString &name, QRgb pen);
+
+// A page's title: the dialog gives it the face and height of font 1.
+QLabel *pageTitle(QWidget *page, const QString &name, const QString &text);
+
+} // namespace hv

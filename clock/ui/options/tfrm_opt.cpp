@@ -1,0 +1,242 @@
+#include "clock/ui/options/tfrm_opt.h"
+
+#include "clock/core/languagetable.h"
+#include "clock/core/options/optionslines.h"
+#include "clock/core/windowopacity.h"
+#include "clock/platform/shell.h"
+#include "clock/ui/controlcaptions.h"
+#include "clock/ui/dialogfont.h"
+#include "clock/ui/options/clippage.h"
+#include "clock/ui/options/custompage.h"
+#include "clock/ui/options/languagepage.h"
+#include "clock/ui/options/launcherpage.h"
+#include "clock/ui/options/optionshost.h"
+#include "clock/ui/options/pagewidgets.h"
+#include "clock/ui/options/skinpage.h"
+#include "clock/ui/options/tfrm_open.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace hv {
+
+namespace {
+
+// The timer pages come first; their lists and panels are laid into them separately.
+QWidget *timerPage(const QString &tab, const QString &title)
+{
+    auto *page = new QWidget;
+    page->setObjectName(tab);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(pageTitle(page, title, QString()));
+    layout->addStretch(1);
+    return page;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *made = named<QPushButton>(parent, name);
+    made->setText(caption);
+    return made;
+}
+
+} // namespace
+
+Tfrm_opt::Tfrm_opt(const OptionsOpening &opening, const LanguageTable &language, OptionsHost &host, QWidget *parent)
+    : QDialog(parent)
+    , m_language(language)
+    , m_host(host)
+    , m_opening(opening)
+    , m_displayScale(opening.displayScale)
+    , m_opt_page(named<QTabWidget>(this, QStringLiteral("opt_page")))
+    , m_opt_tickHv(named<QLabel>(this, QStringLiteral("opt_tickHv")))
+    , m_opt_tickWin(named<QLabel>(this, QStringLiteral("opt_tickWin")))
+{
+    setObjectName(QStringLiteral("frm_opt"));
+    setWindowTitle(QStringLiteral("option"));
+    setModal(true);
+    setFont(dialogFont(language.font1(), m_displayScale, font()));
+    buildPages();
+
+    auto *buttons = new QHBoxLayout;
+    auto *lines = new QVBoxLayout;
+    lines->addWidget(m_opt_tickHv);
+    lines->addWidget(m_opt_tickWin);
+    buttons->addLayout(lines, 1);
+    auto *ok = button(this, QStringLiteral("opt_btnOk"), QStringLiteral("OK"));
+    auto *cancel = button(this, QStringLiteral("opt_btnCancel"), QStringLiteral("Cancel"));
+    auto *help = button(this, QStringLiteral("opt_btnHelp"), QStringLiteral("Help"));
+    auto *version = button(this, QStringLiteral("opt_btnVersion"), QStringLiteral("Version"));
+    ok->setDefault(true);
+    for (QPushButton *b : {ok, cancel, help, version})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_opt_page, 1);
+    layout->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &Tfrm_opt::accept);
+    connect(cancel, &QPushButton::clicked, this, &Tfrm_opt::reject);
+    connect(help, &QPushButton::clicked, this, [this] { opt_btnHelpClick(); });
+    connect(version, &QPushButton::clicked, this, [this] { opt_btnVersionClick(); });
+    connect(m_opt_page, &QTabWidget::currentChanged, this, [this](int index) { opt_page_Change(index); });
+    m_timer1.setInterval(500);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { timer1_Timer(); });
+
+    showPages();
+}
+
+Tfrm_opt::~Tfrm_opt() = default;
+
+void Tfrm_opt::buildPages()
+{
+    m_opt_page->addTab(timerPage(QStringLiteral("tab_tmr"), QStringLiteral("tmr_lblTitle")), QString());
+    m_opt_page->addTab(timerPage(QStringLiteral("tab_tmp"), QStringLiteral("tmp_lblTitle")), QString());
+    m_opt_page->addTab(timerPage(QStringLiteral("tab_tms"), QStringLiteral("tms_lblTitle")), QString());
+    m_opt_page->addTab(timerPage(QStringLiteral("tab_tmc"), QStringLiteral("tmc_lblTitle")), QString());
+    m_launcherPage = new LauncherPage(*this, m_opt_page);
+    m_clipPage = new ClipboardPage(*this, m_opt_page);
+    m_skinPage = new SkinPage(*this, m_opt_page);
+    m_languagePage = new LanguagePage(*this, m_opt_page);
+    m_customPage = new CustomPage(m_language, [this] { return m_host.timeOfDay(); }, m_opt_page);
+    for (QWidget *page : std::initializer_list<QWidget *>{m_launcherPage, m_clipPage, m_skinPage, m_languagePage, m_customPage})
+        m_opt_page->addTab(page, QString());
+
+    // Page titles in font 1: the dialog's own font at creation.
+    for (int i = 0; i < m_opt_page->count(); ++i) {
+        const QWidget *page = m_opt_page->widget(i);
+        for (auto *label : page->findChildren<QLabel *>()) {
+            if (label->objectName().endsWith(QStringLiteral("_lblTitle")))
+                label->setFont(font());
+        }
+    }
+}
+
+void Tfrm_opt::showPages()
+{
+    // Hidden while the captions change, so nobody sees the form's own texts.
+    m_opt_page->setVisible(false);
+    applyControlCaptions(*this, loadControlCaptions(m_opening.languagePath, CaptionForm::Options, m_displayScale));
+    timer1_Timer();
+
+    Settings &settings = m_opening.settings;
+    m_launcherPage->load(m_opening.launcher);
+    m_clipPage->load(settings);
+    m_skinPage->load(settings);
+    m_languagePage->load(settings);
+    m_customPage->load(settings, m_opening.screen, m_opening.clockWindow);
+    m_result.languageAtShow = settings.langFileName;
+
+    m_opt_page->setVisible(true);
+    // Every page's show handler runs once here, whichever page the user then opens.
+    m_clipPage->pageShown();
+    m_shownPage = m_opt_page->currentIndex();
+    opt_page_Change(m_shownPage);
+    setWindowOpacity(optionsWindowOpacity(settings));
+    setWindowFlag(Qt::WindowStaysOnTopHint, settings.frmTopCheck == 1);
+    m_timer1.start();
+}
+
+void Tfrm_opt::opt_page_Change(int index)
+{
+    if (m_shownPage >= 0 && m_shownPage != index && m_opt_page->widget(m_shownPage) == m_clipPage)
+        m_clipPage->pageHidden();
+    m_shownPage = index;
+    if (m_opt_page->widget(index) == m_clipPage)
+        m_clipPage->pageShown();
+    m_opt_page->setFocus();
+}
+
+void Tfrm_opt::timer1_Timer()
+{
+    m_opt_tickHv->setText(clockRunTimeLine(m_language, m_host.runTime()));
+    m_opt_tickWin->setText(systemUpTimeLine(m_language, m_host.uptime()));
+    m_customPage->refreshTimePreview();
+}
+
+void Tfrm_opt::accept()
+{
+    m_timer1.stop();
+    if (m_opt_page->currentWidget() == m_clipPage)
+        m_clipPage->pageHidden();
+    Settings settings = m_opening.settings;
+    m_clipPage->takeOver(settings);
+    m_skinPage->takeOver(settings);
+    m_languagePage->takeOver(settings);
+    m_customPage->takeOver(settings);
+    m_result.settings = settings;
+    m_result.launcher = m_launcherPage->entries();
+    QDialog::accept();
+}
+
+void Tfrm_opt::reject()
+{
+    m_timer1.stop();
+    m_host.stopAlarm();
+    QDialog::reject();
+}
+
+void Tfrm_opt::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_host.optionsActivated();
+    QDialog::changeEvent(event);
+}
+
+void Tfrm_opt::opt_btnHelpClick()
+{
+    // The guide is optional: without it the button does nothing.
+    const QString guide = QDir(m_opening.programDir).filePath(QStringLiteral("help/index.html"));
+    if (QFileInfo(guide).isFile())
+        m_host.shell().open(guide);
+}
+
+void Tfrm_opt::opt_btnVersionClick()
+{
+    const MessageTexts texts{m_language.text(u"langOptVersionMsgC"), versionLine1.toString(), versionLine2.toString(),
+                             m_language.text(u"langOptVersionMsg3")};
+    m_host.showNotice(Notice{texts, 0, true});
+}
+
+void Tfrm_opt::showNotice(const Notice &notice)
+{
+    m_host.showNotice(notice);
+}
+
+std::optional<QString> Tfrm_opt::chooseFile(FilePurpose purpose, const QString &filter)
+{
+    // The purpose only tells the page where the path goes; the page puts it there.
+    Q_UNUSED(purpose);
+    Settings &settings = m_opening.settings;
+    FileChooserOpening opening;
+    opening.filter = filter;
+    opening.fileMCI = settings.fileMCI;
+    opening.fileSkin = settings.fileSkin;
+    opening.font = m_language.font1();
+    opening.displayScale = m_displayScale;
+    opening.captions = loadControlCaptions(m_opening.languagePath, CaptionForm::Open, m_displayScale);
+    opening.opacity = fileChooserOpacity(settings);
+    opening.stayOnTop = settings.frmTopCheck == 1;
+    const FileChooserResult chosen = runFileChooser(opening, m_host.player(), this);
+    settings.fileMCI = chosen.fileMCI;
+    settings.fileSkin = chosen.fileSkin;
+    m_host.storeChooserChecks(chosen.fileMCI, chosen.fileSkin);
+    return chosen.path;
+}
+
+FileIcons &Tfrm_opt::fileIcons()
+{
+    return m_host.fileIcons();
+}
+
+void Tfrm_opt::clearClipboardHistory()
+{
+    m_host.clearClipboardHistory();
+}
+
+} // namespace hv

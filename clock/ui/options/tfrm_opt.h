@@ -1,0 +1,107 @@
+#pragma once
+
+#include "clock/core/settings.h"
+#include "clock/ui/options/optionsservices.h"
+
+#include <QDialog>
+#include <QSize>
+#include <QStringList>
+#include <QTimer>
+
+class QLabel;
+class QTabWidget;
+
+namespace hv {
+
+class ClipboardPage;
+class CustomPage;
+class LanguagePage;
+class LanguageTable;
+class LauncherPage;
+class OptionsHost;
+class SkinPage;
+
+inline constexpr QStringView versionLine1 = u"Horvane Version5.11";
+inline constexpr QStringView versionLine2 = u"A skinned desktop clock";
+
+// What the dialog starts from; it works on these copies.
+struct OptionsOpening
+{
+    Settings settings;
+    QStringList launcher;
+    QString languagePath; // resolved: the dialog's captions come from it
+    QString programDir;   // the guide lies in help/ beside the program
+    QSize screen;
+    QSize clockWindow;
+    double displayScale = 1.0;
+};
+
+// The pages' values after OK, for the clock window to take over.
+struct OptionsResult
+{
+    Settings settings;
+    QStringList launcher;
+    QString languageAtShow; // langFileName as the dialog found it
+
+    bool languageChanged() const { return settings.langFileName != languageAtShow; }
+};
+
+// The options dialog: built for one opening, shown modally, then destroyed.
+//
+//     Tfrm_opt dialog(opening, language, host, this);
+//     if (dialog.exec() == QDialog::Accepted)
+//         takeOverOptions(dialog.result());
+class Tfrm_opt : public QDialog, private OptionsServices
+{
+    Q_OBJECT
+
+public:
+    Tfrm_opt(const OptionsOpening &opening, const LanguageTable &language, OptionsHost &host,
+             QWidget *parent = nullptr);
+    ~Tfrm_opt() override;
+
+    // Valid once OK has closed the dialog.
+    const OptionsResult &result() const { return m_result; }
+
+    // The half-second refresh of the run-time lines and the time-difference preview.
+    void timer1_Timer();
+
+    void accept() override; // OK
+    void reject() override; // Cancel, Escape, the title bar
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // OptionsServices, lent to the pages.
+    const LanguageTable &language() const override { return m_language; }
+    void showNotice(const Notice &notice) override;
+    std::optional<QString> chooseFile(FilePurpose purpose, const QString &filter) override;
+    FileIcons &fileIcons() override;
+    void clearClipboardHistory() override;
+
+    void buildPages();
+    void showPages();
+    void opt_page_Change(int index);
+    void opt_btnHelpClick();
+    void opt_btnVersionClick();
+
+    const LanguageTable &m_language;
+    OptionsHost &m_host;
+    OptionsOpening m_opening;
+    OptionsResult m_result;
+    double m_displayScale;
+
+    QTabWidget *m_opt_page;
+    QLabel *m_opt_tickHv;
+    QLabel *m_opt_tickWin;
+    LauncherPage *m_launcherPage = nullptr;
+    ClipboardPage *m_clipPage = nullptr;
+    SkinPage *m_skinPage = nullptr;
+    LanguagePage *m_languagePage = nullptr;
+    CustomPage *m_customPage = nullptr;
+    int m_shownPage = -1;
+    QTimer m_timer1;
+};
+
+} // namespace hv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "clock/platform/fake/fakemediaplayer.h"
+#include "clock/platform/fake/fakeshell.h"
+#include "clock/ui/launchericons.h"
+#include "clock/ui/options/optionshost.h"
+
+#include <QPixmap>
+
+// The clock window as the options dialog's tests play it: records what the dialog asks for.
+class BlankFileIcons final : public hv::FileIcons
+{
+public:
+    QIcon icon(const QString &) override
+    {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::darkCyan);
+        return QIcon(pixmap);
+    }
+};
+
+class FakeOptionsHost final : public hv::OptionsHost
+{
+public:
+    hv::ElapsedTime runTime() const override { return run; }
+    hv::ElapsedTime uptime() const override { return up; }
+    QTime timeOfDay() const override { return now; }
+    void showNotice(const hv::Notice &notice) override { notices.push_back(notice); }
+    void optionsActivated() override { ++activations; }
+    void stopAlarm() override { ++alarmStops; }
+    void clearClipboardHistory() override { ++historyClears; }
+    void storeChooserChecks(int mci, int skin) override
+    {
+        fileMCI = mci;
+        fileSkin = skin;
+    }
+    hv::Shell &shell() override { return shellDoor; }
+    hv::MediaPlayer &player() override { return playerDoor; }
+    hv::FileIcons &fileIcons() override { return icons; }
+
+    hv::ElapsedTime run = hv::ElapsedTime::fromSeconds(3723);
+    hv::ElapsedTime up = hv::ElapsedTime::fromSeconds(90061);
+    QTime now{10, 59, 45};
+    std::vector<hv::Notice> notices;
+    int activations = 0;
+    int alarmStops = 0;
+    int historyClears = 0;
+    int fileMCI = -1;
+    int fileSkin = -1;
+    hv::FakeShell shellDoor;
+    hv::FakeMediaPlayer playerDoor;
+    BlankFileIcons icons;
+};

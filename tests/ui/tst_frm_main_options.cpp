@@ -1,0 +1,167 @@
+#include "clock/ui/options/tfrm_opt.h"
+#include "clock/ui/tfrm_main.h"
+#include "fakeclockplatform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace hv;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Opens the options dialog from the window and works it while it is shown.
+void withOptions(Tfrm_main &window, const std::function<void(Tfrm_opt &)> &work)
+{
+    bool reached = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<Tfrm_opt *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        reached = true;
+        work(*dialog);
+    });
+    window.openOptions();
+    QVERIFY(reached);
+}
+
+template<typename Widget>
+Widget &control(const Tfrm_opt &dialog, const QString &name)
+{
+    auto *widget = dialog.findChild<Widget *>(name);
+    if (!widget)
+        qFatal("no control %s", qPrintable(name));
+    return *widget;
+}
+
+} // namespace
+
+class TestFrmMainOptions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cancelLeavesTheSettingsFile();
+    void languageReloadsOnlyWhenThePathChanged();
+    void unreadableSkinGivesTheBuiltInSkin();
+    void okCompactsTheClipboardHistory();
+    void okTakesTheLauncherList();
+
+private:
+    QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakeClockPlatform m_fakes;
+};
+
+void TestFrmMainOptions::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestFrmMainOptions::cancelLeavesTheSettingsFile()
+{
+    writeFile(path(u"s003All.dat"_s), "; mine\r\n[data]\r\nsoundTillSecond=45\r\nfrmTopCheck=0\r\n");
+    const QByteArray before = readFile(path(u"s003All.dat"_s));
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    const Settings settings = window.settings();
+    withOptions(window, [](Tfrm_opt &dialog) {
+        control<QLineEdit>(dialog, u"cus_edtSound"_s).setText(u"99"_s);
+        control<QAbstractButton>(dialog, u"cus_chkSave"_s).setChecked(true);
+        control<QAbstractButton>(dialog, u"opt_btnCancel"_s).click();
+    });
+    QCOMPARE(readFile(path(u"s003All.dat"_s)), before);
+    QCOMPARE(window.settings(), settings);
+}
+
+void TestFrmMainOptions::languageReloadsOnlyWhenThePathChanged()
+{
+    const QString first = path(u"first.str"_s);
+    const QString second = path(u"second.str"_s);
+    writeFile(first, "[all]\r\nlangPopupExit=Leave\r\n");
+    writeFile(second, "[all]\r\nlangPopupExit=Quit\r\n");
+    writeFile(path(u"s003All.dat"_s), "[data]\r\nlangFileName=" + first.toUtf8() + "\r\n");
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    QCOMPARE(window.language().text(u"langPopupExit"), u"Leave"_s);
+
+    // The file changes behind the clock's back: an OK with the same path reads nothing.
+    writeFile(first, "[all]\r\nlangPopupExit=Changed\r\n");
+    withOptions(window, [](Tfrm_opt &dialog) { dialog.accept(); });
+    QCOMPARE(window.language().text(u"langPopupExit"), u"Leave"_s);
+
+    withOptions(window, [&](Tfrm_opt &dialog) {
+        control<QLineEdit>(dialog, u"lang_edtFile"_s).setText(second);
+        dialog.accept();
+    });
+    QCOMPARE(window.settings().langFileName, second);
+    QCOMPARE(window.language().text(u"langPopupExit"), u"Quit"_s);
+    // OK saved the settings with the new path.
+    QVERIFY(readFile(path(u"s003All.dat"_s)).contains(second.toUtf8()));
+}
+
+void TestFrmMainOptions::unreadableSkinGivesTheBuiltInSkin()
+{
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    const QSize builtIn = window.size();
+    const QString damaged = path(u"damaged.hm1"_s);
+    writeFile(damaged, "not a skin");
+    withOptions(window, [&](Tfrm_opt &dialog) {
+        control<QLineEdit>(dialog, u"skin_edtMain"_s).setText(damaged);
+        dialog.accept();
+    });
+    QCOMPARE(window.settings().skinFileMain, QString());
+    QCOMPARE(window.size(), builtIn);
+}
+
+void TestFrmMainOptions::okCompactsTheClipboardHistory()
+{
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    for (const QString &text : {u"A"_s, u"B"_s, u"C"_s, u"D"_s})
+        m_fakes.clipboard.copy(text);
+    QCOMPARE(window.clipboardHistory().history().textsByRank(10).size(), size_t(4));
+    withOptions(window, [](Tfrm_opt &dialog) {
+        control<QLineEdit>(dialog, u"clip_edtRecCount"_s).setText(u"2"_s);
+        dialog.accept();
+    });
+    QCOMPARE(window.settings().clipRecCount, 2);
+    const std::vector<QString> kept = window.clipboardHistory().history().textsByRank(10);
+    QCOMPARE(kept, (std::vector<QString>{u"D"_s, u"C"_s}));
+}
+
+void TestFrmMainOptions::okTakesTheLauncherList()
+{
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    withOptions(window, [](Tfrm_opt &dialog) {
+        control<QLineEdit>(dialog, u"laun_edtFile"_s).setText(u"https://example.org"_s);
+        control<QAbstractButton>(dialog, u"laun_btnAdd"_s).click();
+        dialog.accept();
+    });
+    QCOMPARE(window.launcher().entries(), QStringList{u"https://example.org"_s});
+    QVERIFY(readFile(path(u"s001Laun.dat"_s)).contains("https://example.org"));
+}
+
+QTEST_MAIN(TestFrmMainOptions)
+#include "tst_frm_main_options.moc"

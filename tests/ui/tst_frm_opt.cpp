@@ -1,0 +1,299 @@
+#include "clock/core/ctrlssection.h"
+#include "clock/core/languagetable.h"
+#include "clock/ui/options/tfrm_opt.h"
+#include "common/inidocument.h"
+#include "fakeoptionshost.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace hv;
+
+namespace {
+
+// The timer pages and their menus are laid into the dialog on their own.
+bool onTimerPages(const QString &control)
+{
+    for (const QString &prefix : {u"tmr_"_s, u"tmp_"_s, u"tms_"_s, u"tmc_"_s, u"opt_pop"_s}) {
+        if (control.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+QString shownCaption(const QWidget &dialog, const QString &control)
+{
+    const auto *widget = dialog.findChild<const QWidget *>(control);
+    if (!widget)
+        return u"<missing>"_s;
+    if (const auto *tabs = dialog.findChild<const QTabWidget *>(u"opt_page"_s); tabs && tabs->indexOf(widget) >= 0)
+        return tabs->tabText(tabs->indexOf(widget));
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+        return group->title();
+    return u"<no caption>"_s;
+}
+
+} // namespace
+
+class TestFrmOpt : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void everyControlTakesItsCaption();
+    void numberEditsClamp_data();
+    void numberEditsClamp();
+    void minusTypedKeyByKey();
+    void runTimeLinesAndTimePreview();
+    void colourChangeOffStoresZero();
+    void missingFilesShowEmptyEdits();
+    void okTakesOverPages();
+    void cancelStopsTheAlarm();
+    void versionMessage();
+    void helpOpensTheGuideWhenPresent();
+
+private:
+    std::unique_ptr<Tfrm_opt> open();
+    template<typename Widget>
+    Widget *control(const Tfrm_opt &dialog, const QString &name)
+    {
+        auto *widget = dialog.findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_languagePath;
+    LanguageTable m_language;
+    FakeOptionsHost m_host;
+    Settings m_settings;
+};
+
+void TestFrmOpt::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_languagePath = QDir(m_dir->path()).filePath(u"test.str"_s);
+    IniDocument ini;
+    for (const CtrlsKey &key : ctrlsKeys(CaptionForm::Options)) {
+        if (!key.width)
+            ini.writeString(ctrlsSection, key.key, u"C:"_s + key.key);
+    }
+    const std::pair<QString, QString> texts[] = {
+        {u"langOptStartingHvTitle"_s, u"Clock"_s},   {u"langOptStartingHvHour"_s, u"h"_s},
+        {u"langOptStartingHvMinute"_s, u"m"_s},      {u"langOptStartingHvSecond"_s, u"s"_s},
+        {u"langOptStartingWinTitle"_s, u"System"_s}, {u"langOptStartingWinHour"_s, u"h"_s},
+        {u"langOptStartingWinMinute"_s, u"m"_s},     {u"langOptStartingWinSecond"_s, u"s"_s},
+        {u"langOptDifferenceTitleNow"_s, u"Now"_s},  {u"langOptDifferenceTitleRev"_s, u"Corrected"_s},
+        {u"langOptDifferenceHour"_s, u"h"_s},        {u"langOptDifferenceMinute"_s, u"m"_s},
+        {u"langOptDifferenceSecond"_s, u"s"_s},      {u"langOptVersionMsg3"_s, u"Third line"_s},
+        {u"langOptVersionMsgC"_s, u"About"_s},
+    };
+    for (const auto &[key, value] : texts)
+        ini.writeString(u"opt", key, value);
+    QVERIFY(ini.save(m_languagePath));
+    m_language = LanguageTable::load(m_languagePath);
+    m_settings = Settings();
+    m_settings.langFileName = m_languagePath;
+    m_host = FakeOptionsHost();
+}
+
+std::unique_ptr<Tfrm_opt> TestFrmOpt::open()
+{
+    const OptionsOpening opening{m_settings,      {u"/bin/sh"_s}, m_languagePath, m_dir->path(),
+                                 QSize(1920, 1080), QSize(200, 100), 1.0};
+    return std::make_unique<Tfrm_opt>(opening, m_language, m_host);
+}
+
+void TestFrmOpt::everyControlTakesItsCaption()
+{
+    const auto dialog = open();
+    QCOMPARE(dialog->windowTitle(), u"C:opt_caption"_s);
+    const ControlCaptions captions = loadControlCaptions(m_languagePath, CaptionForm::Options, 1.0);
+    for (const ControlCaption &caption : captions.controls) {
+        if (!onTimerPages(caption.control))
+            QCOMPARE(shownCaption(*dialog, caption.control), caption.text);
+    }
+    // One key captions a label on each of the two time-window rows.
+    QCOMPARE(shownCaption(*dialog, u"cus_lblOpenHr2"_s), u"C:cus_lblOpenHr"_s);
+}
+
+void TestFrmOpt::numberEditsClamp_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters in sound") << u"cus_edtSound"_s << u"abc"_s << u"1"_s;
+    QTest::newRow("0 in sound") << u"cus_edtSound"_s << u"0"_s << u"1"_s;
+    QTest::newRow("0 in sleep") << u"cus_edtSleep"_s << u"0"_s << u"0"_s;
+    QTest::newRow("-5 hours") << u"cus_edtTimeHr"_s << u"-5"_s << u"-5"_s;
+    QTest::newRow("-30 hours") << u"cus_edtTimeHr"_s << u"-30"_s << u"-23"_s;
+    QTest::newRow("left past the screen") << u"cus_edtLeft"_s << u"5000"_s << u"1720"_s;
+    QTest::newRow("top past the screen") << u"cus_edtTop"_s << u"5000"_s << u"980"_s;
+}
+
+void TestFrmOpt::numberEditsClamp()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const auto dialog = open();
+    auto *line = control<QLineEdit>(*dialog, edit);
+    line->setText(typed);
+    QCOMPARE(line->text(), shown);
+}
+
+void TestFrmOpt::minusTypedKeyByKey()
+{
+    const auto dialog = open();
+    auto *pages = control<QTabWidget>(*dialog, u"opt_page"_s);
+    pages->setCurrentWidget(control<QWidget>(*dialog, u"tab_custom"_s));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    control<QAbstractButton>(*dialog, u"cus_chkTime"_s)->setChecked(true); // enables the edits
+    auto *hours = control<QLineEdit>(*dialog, u"cus_edtTimeHr"_s);
+    hours->setFocus();
+    hours->selectAll();
+    QTest::keyClicks(hours, u"-5"_s);
+    QCOMPARE(hours->text(), u"-5"_s);
+    // A lone minus left behind is no number: the minimum.
+    hours->setText(u"-"_s);
+    QCOMPARE(hours->text(), u"-"_s);
+    Q_EMIT hours->editingFinished();
+    QCOMPARE(hours->text(), u"-23"_s);
+    // Where no negative number is allowed the minus is no number at once.
+    auto *sound = control<QLineEdit>(*dialog, u"cus_edtSound"_s);
+    sound->setText(u"-"_s);
+    QCOMPARE(sound->text(), u"1"_s);
+}
+
+void TestFrmOpt::runTimeLinesAndTimePreview()
+{
+    const auto dialog = open();
+    QCOMPARE(control<QLabel>(*dialog, u"opt_tickHv"_s)->text(), u"Clock 1h 02m 03s"_s);
+    QCOMPARE(control<QLabel>(*dialog, u"opt_tickWin"_s)->text(), u"System 25h 01m 01s"_s);
+
+    auto *now = control<QLabel>(*dialog, u"cus_lblTimeNow"_s);
+    auto *corrected = control<QLabel>(*dialog, u"cus_lblTimeRev"_s);
+    QCOMPARE(now->text(), u"Now"_s);
+    control<QLineEdit>(*dialog, u"cus_edtTimeSd"_s)->setText(u"30"_s);
+    control<QAbstractButton>(*dialog, u"cus_chkTime"_s)->setChecked(true); // refreshes at once
+    QCOMPARE(now->text(), u"Now  10h 59m 45s"_s);
+    QCOMPARE(corrected->text(), u"Corrected  11h 00m 15s"_s);
+
+    m_host.now = QTime(5, 0, 0);
+    control<QLineEdit>(*dialog, u"cus_edtTimeSd"_s)->setText(u"0"_s);
+    control<QLineEdit>(*dialog, u"cus_edtTimeHr"_s)->setText(u"-23"_s);
+    dialog->timer1_Timer();
+    QCOMPARE(corrected->text(), u"Corrected  6h 00m 00s"_s);
+
+    control<QAbstractButton>(*dialog, u"cus_chkTime"_s)->setChecked(false);
+    QCOMPARE(now->text(), u"Now"_s);
+    QCOMPARE(corrected->text(), u"Corrected"_s);
+}
+
+void TestFrmOpt::colourChangeOffStoresZero()
+{
+    m_settings.baseColorCheck = 0;
+    m_settings.baseColorHLS_H = 120;
+    m_settings.baseColorHLS_S = 50;
+    m_settings.cstrColorCheck = 1;
+    m_settings.cstrColorHLS_H = 300;
+    const auto dialog = open();
+    QVERIFY(!control<QWidget>(*dialog, u"skin_scrMainH"_s)->isEnabled());
+    QVERIFY(control<QWidget>(*dialog, u"skin_scrCstrH"_s)->isEnabled());
+    QCOMPARE(control<QLabel>(*dialog, u"skin_lblCstrH2"_s)->text(), u"300"_s);
+    dialog->accept();
+    QCOMPARE(dialog->result().settings.baseColorHLS_H, 0);
+    QCOMPARE(dialog->result().settings.baseColorHLS_S, 0);
+    QCOMPARE(dialog->result().settings.cstrColorHLS_H, 300);
+}
+
+void TestFrmOpt::missingFilesShowEmptyEdits()
+{
+    m_settings.skinFileMain = QDir(m_dir->path()).filePath(u"gone.hm1"_s);
+    m_settings.langFileName = QDir(m_dir->path()).filePath(u"gone.str"_s);
+    const auto dialog = open();
+    QCOMPARE(control<QLineEdit>(*dialog, u"skin_edtMain"_s)->text(), QString());
+    QCOMPARE(control<QLineEdit>(*dialog, u"lang_edtFile"_s)->text(), QString());
+    QCOMPARE(control<QLabel>(*dialog, u"skin_lblMain1"_s)->text(), u"1."_s);
+    dialog->accept();
+    QCOMPARE(dialog->result().settings.skinFileMain, QString());
+}
+
+void TestFrmOpt::okTakesOverPages()
+{
+    const auto dialog = open();
+    control<QLineEdit>(*dialog, u"lang_edtFile"_s)->setText(u"/elsewhere/other.str"_s);
+    control<QAbstractButton>(*dialog, u"cus_rdoMove5"_s)->setChecked(true);
+    control<QLineEdit>(*dialog, u"cus_edtLeft"_s)->setText(u"100"_s);
+    control<QAbstractButton>(*dialog, u"cus_chkTransMain"_s)->setChecked(true);
+    control<QAbstractSlider>(*dialog, u"cus_scrTransMain"_s)->setValue(64);
+    QCOMPARE(control<QLabel>(*dialog, u"cus_lblTransMain"_s)->text(), u"64"_s);
+    control<QAbstractButton>(*dialog, u"cus_chkSave"_s)->setChecked(true);
+    dialog->accept();
+    const OptionsResult &result = dialog->result();
+    QCOMPARE(dialog->QDialog::result(), int(QDialog::Accepted));
+    QVERIFY(result.languageChanged());
+    QCOMPARE(result.languageAtShow, m_languagePath);
+    QCOMPARE(result.settings.popMoveCount, 4);
+    QCOMPARE(result.settings.popMoveLeft, 100);
+    QCOMPARE(result.settings.transMainCheck, 1);
+    QCOMPARE(result.settings.transMainCount, 64);
+    QCOMPARE(result.settings.hvSaveLimit, 1);
+    QCOMPARE(result.launcher, QStringList{u"/bin/sh"_s});
+    QCOMPARE(m_host.alarmStops, 0);
+}
+
+void TestFrmOpt::cancelStopsTheAlarm()
+{
+    const auto dialog = open();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QCOMPARE(dialog->QDialog::result(), int(QDialog::Rejected));
+    QCOMPARE(m_host.alarmStops, 1);
+}
+
+void TestFrmOpt::versionMessage()
+{
+    const auto dialog = open();
+    control<QAbstractButton>(*dialog, u"opt_btnVersion"_s)->click();
+    QCOMPARE(m_host.notices.size(), size_t(1));
+    const Notice &notice = m_host.notices.front();
+    QCOMPARE(notice.texts, (MessageTexts{u"About"_s, u"Horvane Version5.11"_s, versionLine2.toString(), u"Third line"_s}));
+    QCOMPARE(notice.icon, 0);
+    QVERIFY(notice.closeOnActivate);
+}
+
+void TestFrmOpt::helpOpensTheGuideWhenPresent()
+{
+    {
+        const auto dialog = open();
+        control<QAbstractButton>(*dialog, u"opt_btnHelp"_s)->click();
+        QVERIFY(m_host.shellDoor.calls.isEmpty());
+    }
+    QVERIFY(QDir(m_dir->path()).mkpath(u"help"_s));
+    const QString guide = QDir(m_dir->path()).filePath(u"help/index.html"_s);
+    QFile file(guide);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto dialog = open();
+    control<QAbstractButton>(*dialog, u"opt_btnHelp"_s)->click();
+    QCOMPARE(m_host.shellDoor.calls, QStringList{u"open "_s + guide});
+}
+
+QTEST_MAIN(TestFrmOpt)
+#include "tst_frm_opt.moc"
