@@ -23,7 +23,7 @@ hv::OptionsOpening opening()
     return opening;
 }
 
-void BM_OptionsOpenToShown(benchmark::State &state)
+void openToShown(benchmark::State &state)
 {
     const hv::OptionsOpening start = opening();
     const hv::LanguageTable language = hv::LanguageTable::load(start.languagePath);
@@ -34,6 +34,17 @@ void BM_OptionsOpenToShown(benchmark::State &state)
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(dialog.isVisible());
     }
+}
+// The first opening in a process also loads the style, fonts and icons of the dialogs.
+void BM_OptionsFirstOpenToShown(benchmark::State &state)
+{
+    openToShown(state);
+}
+BENCHMARK(BM_OptionsFirstOpenToShown)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OptionsOpenToShown(benchmark::State &state)
+{
+    openToShown(state);
 }
 BENCHMARK(BM_OptionsOpenToShown)->Unit(benchmark::kMillisecond);
 
