@@ -68,6 +68,7 @@ private Q_SLOTS:
     void unreadableSkinGivesTheBuiltInSkin();
     void okCompactsTheClipboardHistory();
     void okTakesTheLauncherList();
+    void versionMessageClosesWhenTheDialogIsActivated();
 
 private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
@@ -161,6 +162,21 @@ void TestFrmMainOptions::okTakesTheLauncherList()
     });
     QCOMPARE(window.launcher().entries(), QStringList{u"https://example.org"_s});
     QVERIFY(readFile(path(u"s001Laun.dat"_s)).contains("https://example.org"));
+}
+
+void TestFrmMainOptions::versionMessageClosesWhenTheDialogIsActivated()
+{
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    withOptions(window, [&](Tfrm_opt &dialog) {
+        control<QAbstractButton>(dialog, u"opt_btnVersion"_s).click();
+        QVERIFY(window.messageWindow().isVisible());
+        QCOMPARE(window.messageWindow().texts().line1, u"Horvane Version5.11"_s);
+        QVERIFY(window.messageWindow().closeOnActivate());
+        QApplication::setActiveWindow(&dialog);
+        QTRY_VERIFY(!window.messageWindow().isVisible());
+        QVERIFY(!window.messageWindow().closeOnActivate());
+        dialog.reject();
+    });
 }
 
 QTEST_MAIN(TestFrmMainOptions)
