@@ -8,6 +8,7 @@
 #include "clock/platform/mediaplayer.h"
 #include "clock/ui/controlcaptions.h"
 #include "clock/ui/dialogfont.h"
+#include "clock/ui/options/pagewidgets.h"
 #include "skin/file/skinloader.h"
 
 #include <QCheckBox>
@@ -30,14 +31,6 @@ using namespace Qt::StringLiterals;
 namespace hv {
 
 namespace {
-
-template<typename Widget>
-Widget *named(QWidget *parent, const QString &name)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 // Every row of a list as high as the language's font asks, whatever the style would give.
 class RowHeightDelegate final : public QStyledItemDelegate
