@@ -1,6 +1,7 @@
 #include "clock/core/alarms/alarmoperations.h"
 
 #include "clock/core/alarms/messagewindow.h"
+#include "clock/core/alarms/testplayback.h"
 #include "clock/core/languagetable.h"
 #include "clock/core/settings.h"
 #include "clock/core/timers/queueentry.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace hv {
@@ -56,14 +56,6 @@ bool isProgram(const QString &path)
     const QFileInfo info(path);
     return path.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)
         || (info.isFile() && info.isExecutable());
-}
-
-bool isMediaTestable(const QString &parameter)
-{
-    static constexpr std::array<QStringView, 8> media{u".wav", u".wma", u".mid", u".mp3",
-                                                      u".avi", u".wmv", u".mpg", u".mpeg"};
-    const QString suffix = u'.' + QFileInfo(parameter).suffix().toLower();
-    return std::find(media.begin(), media.end(), QStringView(suffix)) != media.end();
 }
 
 } // namespace
