@@ -1,0 +1,118 @@
+#include "clock/core/alarms/testplayback.h"
+#include "clock/core/options/timerpages/timerfields.h"
+#include "clock/core/options/timerpages/timerpage.h"
+
+#include <algorithm>
+
+namespace hv {
+
+namespace {
+
+using enum TimerColumn;
+
+constexpr TimerColumn standardColumns[] = {Weekdays, TimeBase, Time, MessageFlag, Action, Repeat, Parameter, Message};
+constexpr int standardWidths[] = {52, 52, 52, 52, 52, 52, 80, 80};
+
+constexpr TimerColumn periodicalColumns[] = {Weekdays,    Start,  End,    Period,    MessageFlag,
+                                             Action, Repeat, Parameter, Message};
+constexpr int periodicalWidths[] = {52, 52, 52, 52, 52, 52, 44, 80, 80};
+
+constexpr TimerColumn scheduleColumns[] = {Enabled, Year,   MonthDay,  Time,   MessageFlag,
+                                           Action,  Repeat, Parameter, Message};
+constexpr int scheduleWidths[] = {52, 52, 52, 52, 52, 52, 52, 80, 80};
+
+constexpr TimerColumn countdownColumns[] = {Enabled, Duration, MessageFlag, Action, Parameter, Message};
+constexpr int countdownWidths[] = {52, 52, 52, 52, 80, 80};
+
+static_assert(std::size(standardColumns) == std::size(standardWidths));
+static_assert(std::size(periodicalColumns) == std::size(periodicalWidths));
+static_assert(std::size(scheduleColumns) == std::size(scheduleWidths));
+static_assert(std::size(countdownColumns) == std::size(countdownWidths));
+
+// In TimerPageKind order.
+constexpr TimerPageSpec pageSpecs[] = {
+    {TimerPageKind::Standard, u"tmr", standardColumns, standardWidths, StandardRecord::maximumRecords,
+     u"langOptStandardNotAdd"},
+    {TimerPageKind::Periodical, u"tmp", periodicalColumns, periodicalWidths, PeriodicalRecord::maximumRecords,
+     u"langOptPeriodicalNotAdd"},
+    {TimerPageKind::Schedule, u"tms", scheduleColumns, scheduleWidths, ScheduleRecord::maximumRecords,
+     u"langOptScheduleNotAdd"},
+    {TimerPageKind::Countdown, u"tmc", countdownColumns, countdownWidths, CountdownRecord::maximumRecords,
+     u"langOptCountdownNotAdd"},
+};
+
+struct FileChooserFilter
+{
+    QStringView action;
+    QStringView filter;
+};
+
+constexpr FileChooserFilter fileFilters[] = {
+    {u"01", u"Audio file (*.wav;*.wma;*.mid;*.mp3)|*.wav;*.wma;*.mid;*.mp3|Other file (*.*)|*.*"},
+    {u"02", u"Video file (*.avi;*.wmv;*.mpg;*.mpeg)|*.avi;*.wmv;*.mpg;*.mpeg|Other file (*.*)|*.*"},
+    {u"03", u"Execution file (*.exe)|*.exe"},
+    {u"04", u"All file (*.*)|*.*"},
+    {u"11", u"Windows Bitmap (*.bmp)|*.bmp|JPEG file (*.jpg)|*.jpg"},
+    {u"22", u"Horvane skin file (*.hm1)|*.hm1"},
+};
+
+const FileChooserFilter *filterOf(QStringView action)
+{
+    const auto found = std::find_if(std::begin(fileFilters), std::end(fileFilters),
+                                    [action](const FileChooserFilter &f) { return f.action == action; });
+    return found == std::end(fileFilters) ? nullptr : found;
+}
+
+} // namespace
+
+const TimerPageSpec &timerPageSpec(TimerPageKind kind)
+{
+    return pageSpecs[size_t(kind)];
+}
+
+int hourBound(QChar timeBase)
+{
+    if (timeBase == u'0')
+        return 23;
+    if (timeBase == u'1')
+        return 11;
+    return 99;
+}
+
+int daysInMonth(int year, int month)
+{
+    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 31;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+bool isFileAction(QStringView action)
+{
+    return filterOf(action) != nullptr;
+}
+
+QString fileFilter(QStringView action)
+{
+    const FileChooserFilter *found = filterOf(action);
+    return found ? found->filter.toString() : QString();
+}
+
+bool isTestable(QStringView action, const QString &parameter)
+{
+    return isTestPlayable(action, parameter);
+}
+
+int parameterLimit(TimerPageKind kind)
+{
+    // A record without texts writes just the fixed part; the message position after the
+    // parameter must still fit its field.
+    const int fixedPart = withRecordType(kind, [](auto type) {
+        using Record = typename decltype(type)::type;
+        return int(std::get<QString>(Record().toLine()).size());
+    });
+    return recordlayout::largestFieldNumber - fixedPart - 1;
+}
+
+} // namespace hv

@@ -1,0 +1,202 @@
+#include "clock/core/languagetable.h"
+#include "clock/core/options/timerpages/timerpage.h"
+
+#include <algorithm>
+
+namespace hv {
+
+namespace {
+
+constexpr int warningIcon = 1;
+constexpr int questionIcon = 3;
+
+QString textOf(const LanguageTable &language, QStringView key)
+{
+    const std::optional<LanguageKey> found = LanguageKey::find(key);
+    return found ? language.text(*found) : QString();
+}
+
+// The notice whose four keys share `stem`: lines "1" to "3" and caption "C".
+Notice noticeOf(const LanguageTable &language, QStringView stem, int icon)
+{
+    const auto text = [&](QStringView end) { return textOf(language, stem.toString().append(end)); };
+    return Notice{MessageTexts{text(u"C"), text(u"1"), text(u"2"), text(u"3")}, icon};
+}
+
+// Neither a message nor an action: the timer would do nothing to be seen.
+Notice nothingToShowNotice(const LanguageTable &language)
+{
+    return Notice{MessageTexts{language.text(u"langOptAllTimerNotViewC"), language.text(u"langOptAllTimerNotView1"),
+                               language.text(u"langOptAllTimerNotView21"), language.text(u"langOptAllTimerNotView3")},
+                  warningIcon};
+}
+
+Notice noWeekdayNotice(const LanguageTable &language)
+{
+    return noticeOf(language, u"langOptAllTimerNotWeek", questionIcon);
+}
+
+bool showsNothing(const TimerPanel &panel)
+{
+    return !panel.message && panel.action == u"00";
+}
+
+qsizetype columnOf(const TimerPageSpec &spec, TimerColumn column)
+{
+    const auto found = std::find(spec.columns.begin(), spec.columns.end(), column);
+    return found == spec.columns.end() ? -1 : qsizetype(found - spec.columns.begin());
+}
+
+// Ordinal order of the UTF-16 code units, whatever QString's own comparison does with surrogates.
+bool codeUnitsBefore(const QString &a, const QString &b)
+{
+    return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
+}
+
+} // namespace
+
+Notice fullListNotice(TimerPageKind kind, const LanguageTable &language)
+{
+    return noticeOf(language, timerPageSpec(kind).fullNoticeStem, warningIcon);
+}
+
+ParameterDrop dropOnParameter(const QStringList &paths, const LanguageTable &language)
+{
+    if (paths.size() == 1)
+        return {paths.front(), std::nullopt};
+    if (paths.size() > 1)
+        return {std::nullopt, fullListNotice(TimerPageKind::Countdown, language)};
+    return {};
+}
+
+TimerRows::TimerRows(TimerPageKind kind)
+    : m_kind(kind)
+{
+}
+
+void TimerRows::load(const QStringList &lines, const LanguageTable &language)
+{
+    m_rows.clear();
+    m_rows.reserve(size_t(lines.size()));
+    for (const QString &line : lines)
+        m_rows.push_back(rowFromLine(m_kind, line, language));
+    m_current = 0;
+}
+
+TimerRows::Lines TimerRows::lines() const
+{
+    Lines result;
+    result.lines.reserve(qsizetype(m_rows.size()));
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        RecordLine line = lineFromRow(m_kind, m_rows[i]);
+        if (QString *written = std::get_if<QString>(&line))
+            result.lines.append(std::move(*written));
+        else
+            result.refused.push_back({int(i), std::get<RecordRefusal>(line).reason});
+    }
+    return result;
+}
+
+bool TimerRows::firesOnSomeDay(const TimerPanel &panel) const
+{
+    if (columnOf(spec(), TimerColumn::Weekdays) < 0)
+        return panel.enabled;
+    return std::find(panel.weekdays.begin(), panel.weekdays.end(), true) != panel.weekdays.end();
+}
+
+void TimerRows::append(TimerRow row)
+{
+    m_rows.push_back(std::move(row));
+    m_current = 0;
+}
+
+TimerRows::Outcome TimerRows::add(const TimerPanel &panel, const LanguageTable &language)
+{
+    if (qsizetype(m_rows.size()) >= spec().limit)
+        return {fullListNotice(m_kind, language), false};
+    if (showsNothing(panel))
+        return {nothingToShowNotice(language), false};
+    TimerRow row = rowFromPanel(m_kind, panel, language);
+    std::optional<Notice> notice;
+    if (!firesOnSomeDay(panel)) {
+        notice = noWeekdayNotice(language);
+        if (const qsizetype weekdays = columnOf(spec(), TimerColumn::Weekdays); weekdays >= 0)
+            row[weekdays] = QStringLiteral("-------");
+    }
+    append(std::move(row));
+    return {notice, true};
+}
+
+void TimerRows::removeCurrent()
+{
+    if (m_rows.empty())
+        return;
+    const int last = int(m_rows.size()) - 1;
+    if (m_current > last) {
+        m_rows.pop_back();
+        m_current = last;
+    } else {
+        m_rows.erase(m_rows.begin() + std::max(m_current, 0));
+    }
+}
+
+void TimerRows::removeAll()
+{
+    m_rows.clear();
+    m_current = 0;
+}
+
+void TimerRows::click(int row)
+{
+    if (row >= 0 && size_t(row) < m_rows.size())
+        m_current = row;
+}
+
+void TimerRows::sort(int column)
+{
+    if (column < 0 || size_t(column) >= spec().columns.size())
+        return;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [column](const TimerRow &a, const TimerRow &b) {
+        return codeUnitsBefore(a.value(column), b.value(column));
+    });
+}
+
+void TimerRows::setCell(int row, int column, const QString &text)
+{
+    if (row < 0 || size_t(row) >= m_rows.size() || column < 0 || column >= m_rows[size_t(row)].size())
+        return;
+    TimerRow &cells = m_rows[size_t(row)];
+    cells[column] = text;
+    const TimerColumn kind = spec().columns[size_t(column)];
+    const auto follow = [&](TimerColumn other, const QString &value) {
+        if (const qsizetype at = columnOf(spec(), other); at >= 0 && at < cells.size())
+            cells[at] = value;
+    };
+    // The old time may pass the new base's hour bound; the old parameter belonged to the old action.
+    if (kind == TimerColumn::TimeBase)
+        follow(TimerColumn::Time, QStringLiteral(" 0:00.00"));
+    else if (kind == TimerColumn::Action)
+        follow(TimerColumn::Parameter, QString());
+}
+
+std::vector<Notice> TimerRows::drop(const QStringList &paths, const TimerPanel &panel, const LanguageTable &language)
+{
+    if (qsizetype(m_rows.size()) + paths.size() > spec().limit)
+        return {fullListNotice(m_kind, language)};
+    std::vector<Notice> notices;
+    for (const QString &path : paths) {
+        if (!firesOnSomeDay(panel)) {
+            notices.push_back(noWeekdayNotice(language));
+        } else if (showsNothing(panel)) {
+            notices.push_back(nothingToShowNotice(language));
+        } else {
+            TimerPanel file = panel;
+            file.action = QStringLiteral("04");
+            file.parameter = path;
+            append(rowFromPanel(m_kind, file, language));
+        }
+    }
+    return notices;
+}
+
+} // namespace hv
