@@ -1,7 +1,10 @@
+#include "clock/core/languagetable.h"
+#include "clock/core/options/timerpages/timerpage.h"
 #include "clock/core/timers/alarmactions.h"
 #include "clock/core/timers/queueentry.h"
 #include "clock/core/timers/timerengine.h"
 #include "clock/core/timers/timerlists.h"
+#include "common/inidocument.h"
 #include "common/linefile.h"
 
 #include <cstdint>
@@ -27,10 +30,37 @@ void checkEntry(const Record &record, int line)
         __builtin_trap();
 }
 
+// Names that begin as a language file must have them begin, so that no code is lost on the way
+// through the rows.
+const hv::LanguageTable &pageLanguage()
+{
+    static const hv::LanguageTable language = hv::LanguageTable::read(hv::IniDocument::parse(
+        "[opt]\nlangOptStandardTimerSort0=24\nlangOptStandardTimerSort1=12\nlangOptStandardTimerSort2=Hv\n"
+        "langOptStandardTimerSort3=Win\nlangOptAllTimerFormat00=00-\nlangOptAllTimerFormat01=01-\n"
+        "langOptAllTimerFormat02=02-\nlangOptAllTimerFormat03=03-\nlangOptAllTimerFormat04=04-\n"
+        "langOptAllTimerFormat11=11-\nlangOptAllTimerFormat12=12-\nlangOptAllTimerFormat13=13-\n"
+        "langOptAllTimerFormat14=14-\nlangOptAllTimerFormat21=21-\nlangOptAllTimerFormat22=22-\n"
+        "langOptAllTimerFormat31=31-\nlangOptAllTimerFormat32=32-\nlangOptAllTimerFormat41=41-\n"
+        "langOptAllTimerFormat42=42-\n"));
+    return language;
+}
+
+// A line shown as an options page's row and written back is either refused or in the form the
+// rows keep: written again through a row, it comes out the same.
+void checkRow(hv::TimerPageKind kind, const QString &line)
+{
+    const hv::RecordLine first = hv::lineFromRow(kind, hv::rowFromLine(kind, line, pageLanguage()));
+    if (const QString *written = std::get_if<QString>(&first)) {
+        const hv::RecordLine second = hv::lineFromRow(kind, hv::rowFromLine(kind, *written, pageLanguage()));
+        if (!std::holds_alternative<QString>(second) || std::get<QString>(second) != *written)
+            __builtin_trap();
+    }
+}
+
 } // namespace
 
-// Any line, of any of the four kinds, parses; what parsed writes back the same or is refused;
-// and the engine runs over lists of such lines at moments taken from the input.
+// Any line, of any of the four kinds, parses; what parsed writes back the same or is refused; the
+// options pages' rows show it and write it back; and the engine runs over lists of such lines at moments taken from the input.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -46,6 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkEntry(standard, int(i));
         checkEntry(periodical, int(i));
         checkEntry(schedule, int(i));
+        for (const hv::TimerPageKind kind : hv::timerPageKinds)
+            checkRow(kind, lines[i]);
+    }
+
+    // The options pages load, sort and write back any list.
+    for (const hv::TimerPageKind kind : hv::timerPageKinds) {
+        hv::TimerRows rows(kind);
+        rows.load(lines, pageLanguage());
+        rows.sort(int(size % hv::timerPageSpec(kind).columns.size()));
+        const hv::TimerRows::Lines written = rows.lines();
+        if (written.lines.size() + qsizetype(written.refused.size()) != lines.size())
+            __builtin_trap();
     }
 
     hv::TimerLists lists;
