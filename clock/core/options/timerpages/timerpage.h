@@ -80,8 +80,8 @@ struct TimerPanel
     bool message = true;
     QString action = QStringLiteral("00");
     int repeat = 1;
-    QString parameter;
-    QString messageText;
+    QString parameter{};
+    QString messageText{};
 
     bool operator==(const TimerPanel &) const = default;
 };
