@@ -12,7 +12,8 @@ QString two(int value)
 
 const hv::LanguageTable &english()
 {
-    static const hv::LanguageTable language = hv::LanguageTable::load(QStringLiteral(HV_LANG_DIR "/lang_hv_english.str"));
+    static const hv::LanguageTable language =
+        hv::LanguageTable::load(QStringLiteral(HV_LANG_DIR "/lang_hv_english.str"));
     return language;
 }
 

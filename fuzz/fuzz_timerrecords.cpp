@@ -60,7 +60,8 @@ void checkRow(hv::TimerPageKind kind, const QString &line)
 } // namespace
 
 // Any line, of any of the four kinds, parses; what parsed writes back the same or is refused; the
-// options pages' rows show it and write it back; and the engine runs over lists of such lines at moments taken from the input.
+// options pages' rows show it and write it back; and the engine runs over lists of such lines at
+// moments taken from the input.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
