@@ -1,15 +1,62 @@
-// The options dialog: from the command to a shown dialog, and OK's take-over, with a full
-// launcher list and the shipped English language file.
+// The options dialog: from the command to a shown dialog, OK's take-over and a sort, with full
+// timer lists, 100 launcher entries and the shipped English language file.
 #include "clock/core/languagetable.h"
+#include "clock/core/timers/timerrecords.h"
 #include "clock/ui/options/tfrm_opt.h"
+#include "clock/ui/options/timerpagewidget.h"
 #include "tests/ui/fakeoptionshost.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+template<typename Record>
+QString line(const Record &record)
+{
+    return std::get<QString>(record.toLine());
+}
+
+// Full lists: 10,000 records on each of the three timer pages and 100 countdowns.
+std::array<QStringList, 4> fullLists()
+{
+    std::array<QStringList, 4> lists;
+    for (int i = 0; i < 10'000; ++i) {
+        hv::StandardRecord standard;
+        standard.weekdays = hv::WeekdayMask::fromText(u"1111100");
+        standard.hour = i % 24;
+        standard.minute = i % 60;
+        standard.action = QStringLiteral("41");
+        standard.repeatCount = 1 + i % 99;
+        standard.parameter = QStringLiteral("notify-send %1").arg(i);
+        standard.message = QStringLiteral("Reminder %1").arg(i);
+        lists[0].append(line(standard));
+        hv::PeriodicalRecord periodical;
+        periodical.weekdays = standard.weekdays;
+        periodical.startHour = i % 24;
+        periodical.endHour = 23;
+        periodical.period = 1 + i % 1439;
+        periodical.message = standard.message;
+        lists[1].append(line(periodical));
+        hv::ScheduleRecord schedule;
+        schedule.year = 2000 + i % 100;
+        schedule.month = 1 + i % 12;
+        schedule.day = 1 + i % 28;
+        schedule.message = standard.message;
+        lists[2].append(line(schedule));
+    }
+    for (int i = 0; i < 100; ++i) {
+        hv::CountdownRecord countdown;
+        countdown.minutes = i;
+        countdown.seconds = i % 60;
+        lists[3].append(line(countdown));
+    }
+    return lists;
+}
 
 hv::OptionsOpening opening()
 {
@@ -18,6 +65,7 @@ hv::OptionsOpening opening()
     opening.settings.langFileName = opening.languagePath;
     for (int i = 0; i < 100; ++i)
         opening.launcher.append(QStringLiteral("/usr/bin/program%1").arg(i));
+    opening.timerLines = fullLists();
     opening.screen = QSize(1920, 1080);
     opening.clockWindow = QSize(170, 85);
     return opening;
@@ -62,6 +110,25 @@ void BM_OptionsOk(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OptionsOk)->Unit(benchmark::kMillisecond);
+
+// A header click on a page of 10,000 rows: sorted and shown again.
+void BM_OptionsSortColumn10000(benchmark::State &state)
+{
+    const hv::OptionsOpening start = opening();
+    const hv::LanguageTable language = hv::LanguageTable::load(start.languagePath);
+    FakeOptionsHost host;
+    hv::Tfrm_opt dialog(start, language, host);
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto *page = dialog.findChild<hv::TimerPageWidget *>(QStringLiteral("tab_tmr"));
+    int column = 0;
+    for (auto _ : state) {
+        Q_EMIT page->list().header()->sectionClicked(column);
+        column = (column + 1) % 8;
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OptionsSortColumn10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

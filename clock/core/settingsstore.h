@@ -40,6 +40,7 @@ public:
     SettingsStore(QString dataDir, const ScreenInfo &screens);
 
     QString filePath(QStringView fileName) const;
+    const QString &dataDir() const { return m_dataDir; }
 
     LoadedSettings loadSettings() const;
     // Writes the lists, then the "pos" and "data" sections; every other line of the file is kept.

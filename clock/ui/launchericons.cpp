@@ -10,10 +10,7 @@
 
 namespace hv {
 
-namespace {
-
-// A built-in picture at size × size with its key colour (bottom-left pixel) transparent. The key
-// goes first so that smooth scaling blends edges with transparency, not with magenta.
+// The key goes first so that smooth scaling blends edges with transparency, not with magenta.
 QImage chipPicture(QStringView name, int size)
 {
     const QImage picture = builtinPicture(name);
@@ -22,8 +19,6 @@ QImage chipPicture(QStringView name, int size)
     return keyColourTransparent(picture, cellKeyColour(picture, picture.rect()))
         .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
-
-} // namespace
 
 QIcon ShellFileIcons::icon(const QString &path)
 {

@@ -8,6 +8,9 @@
 
 namespace hv {
 
+// A built-in picture at size × size with its key colour (bottom-left pixel) transparent.
+QImage chipPicture(QStringView name, int size);
+
 // The desktop's picture of an existing file or folder: a program's own icon where the platform
 // has one, else the icon for the kind of file.
 class FileIcons

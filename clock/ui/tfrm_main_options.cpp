@@ -36,6 +36,10 @@ public:
         m_window.callAlarmCode([this] { m_window.m_alarms.stopAlarm(m_window.m_timers.alarmState()); });
     }
     void clearClipboardHistory() override { m_window.m_clipboard.clearHistory(); }
+    void testAction(const QString &action, const QString &parameter, bool message) override
+    {
+        m_window.callAlarmCode([&] { m_window.m_alarms.testPlayback(action, parameter, message, m_window.m_timers.alarmState()); });
+    }
     void storeChooserChecks(int fileMCI, int fileSkin) override
     {
         m_window.m_settings.fileMCI = fileMCI;
@@ -55,7 +59,9 @@ void Tfrm_main::openOptions()
 {
     composeFrame();
     const OptionsOpening opening{m_settings,
+                                 {m_lists.standard, m_lists.periodical, m_lists.schedule, m_lists.countdown},
                                  m_launcher.entries(),
+                                 m_store.dataDir(),
                                  m_languageLoader.resolvePath(),
                                  QCoreApplication::applicationDirPath(),
                                  m_screens.screenSize(),
@@ -70,6 +76,12 @@ void Tfrm_main::openOptions()
 void Tfrm_main::takeOverOptions(const OptionsResult &result)
 {
     // The chooser's check boxes were stored while the dialog was open; the result has them too.
+    // The engine reads the new lists at its next run.
+    m_lists.standard = result.timerLines[0];
+    m_lists.periodical = result.timerLines[1];
+    m_lists.schedule = result.timerLines[2];
+    m_lists.countdown = result.timerLines[3];
+    m_timers.setLists(m_lists);
     m_settings = result.settings;
     m_clipboard.compact(m_settings.clipRecCount, m_settings.clipRecSize);
     // Every OK loads the skin again; a file that gives way to the built-in skin is forgotten.
@@ -79,6 +91,7 @@ void Tfrm_main::takeOverOptions(const OptionsResult &result)
         m_language = m_languageLoader.load();
     m_launcher.setEntries(result.launcher);
     m_launcherIconsStale = true;
+    storeColumnWidths(m_store.dataDir(), result.columnWidths, m_settings.listColumn, result.languageChanged());
     fitToSkin();
     if (m_settings.hvSaveLimit == 0)
         saveSettings();

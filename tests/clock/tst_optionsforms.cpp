@@ -2,6 +2,7 @@
 #include "clock/core/languagetable.h"
 #include "clock/core/options/optionsforms.h"
 #include "clock/core/options/optionslines.h"
+#include "clock/core/options/timerpages/timerpage.h"
 #include "clock/core/settings.h"
 #include "common/inidocument.h"
 
@@ -159,6 +160,26 @@ private Q_SLOTS:
         QFETCH(int, seconds);
         QFETCH(QTime, expected);
         QCOMPARE(hv::differenceTime(now, hours, minutes, seconds), expected);
+    }
+
+    // A language file without the names of time bases and actions, or with names that do not
+    // begin as they must, still gives every record back unchanged at OK.
+    void timerNamesFromAnyLanguageReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("no names") << QByteArray();
+        QTest::newRow("names without their codes")
+            << QByteArray("[opt]\r\nlangOptStandardTimerSort2=Laufzeit\r\nlangOptAllTimerFormat41=Befehl\r\n");
+    }
+    void timerNamesFromAnyLanguageReadBack()
+    {
+        QFETCH(QByteArray, file);
+        const LanguageTable language = LanguageTable::read(IniDocument::parse(file));
+        const QString line = u"1111100_0_09_05_05_2_41_01_0004_0047_0000_true"_qs;
+        const TimerRow row = rowFromLine(TimerPageKind::Standard, line, language);
+        QCOMPARE(std::get<QString>(lineFromRow(TimerPageKind::Standard, row)), line);
+        QCOMPARE(timeBaseFromName(row.at(1)), QChar(u'2'));
+        QCOMPARE(actionFromName(row.at(4)), u"41"_qs);
     }
 
     void composedLines()

@@ -29,6 +29,10 @@ public:
     void optionsActivated() override { ++activations; }
     void stopAlarm() override { ++alarmStops; }
     void clearClipboardHistory() override { ++historyClears; }
+    void testAction(const QString &action, const QString &parameter, bool message) override
+    {
+        tests.append(QStringLiteral("%1 %2 %3").arg(action, parameter, message ? u"message" : u"quiet"));
+    }
     void storeChooserChecks(int mci, int skin) override
     {
         fileMCI = mci;
@@ -45,6 +49,7 @@ public:
     int activations = 0;
     int alarmStops = 0;
     int historyClears = 0;
+    QStringList tests;
     int fileMCI = -1;
     int fileSkin = -1;
     hv::FakeShell shellDoor;

@@ -44,6 +44,8 @@ public:
     {
     }
 
+    void useLanguage(hv::LanguageTable table) { m_language = std::move(table); }
+
     const hv::LanguageTable &language() const override { return m_language; }
     void showNotice(const hv::Notice &notice) override { notices.append(notice); }
     std::optional<QString> chooseFile(hv::FilePurpose purpose, const QString &filter) override
@@ -53,12 +55,17 @@ public:
     }
     hv::FileIcons &fileIcons() override { return icons; }
     void clearClipboardHistory() override { ++historyCleared; }
+    void testAction(const QString &action, const QString &parameter, bool message) override
+    {
+        tests.append(QStringLiteral("%1 %2 %3").arg(action, parameter, message ? u"message" : u"quiet"));
+    }
 
     QList<hv::Notice> notices;
     QList<ChooserCall> chooserCalls;
     std::optional<QString> chosen; // what the chooser delivers; nothing: cancelled
     Icons icons;
     int historyCleared = 0;
+    QStringList tests;
 
 private:
     hv::LanguageTable m_language;

@@ -1,4 +1,6 @@
 #include "clock/ui/options/tfrm_opt.h"
+#include "clock/ui/options/timerinputpanel.h"
+#include "clock/ui/options/timerpagewidget.h"
 #include "clock/ui/tfrm_main.h"
 #include "fakeclockplatform.h"
 
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void okCompactsTheClipboardHistory();
     void okTakesTheLauncherList();
     void versionMessageClosesWhenTheDialogIsActivated();
+    void okHandsTheEngineItsNewLists();
 
 private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
@@ -177,6 +180,32 @@ void TestFrmMainOptions::versionMessageClosesWhenTheDialogIsActivated()
         QVERIFY(!window.messageWindow().closeOnActivate());
         dialog.reject();
     });
+}
+
+void TestFrmMainOptions::okHandsTheEngineItsNewLists()
+{
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    withOptions(window, [](Tfrm_opt &dialog) {
+        auto *page = dialog.findChild<TimerPageWidget *>(u"tab_tmr"_s);
+        TimerPanel panel = resetPanel(TimerPageKind::Standard, QDate(2021, 3, 7));
+        panel.hour = 9;
+        panel.minute = 5;
+        panel.second = 5;
+        panel.message = false;
+        panel.action = u"41"_s;
+        panel.parameter = u"true"_s;
+        page->panel().setValues(panel);
+        control<QAbstractButton>(dialog, u"tmr_btnAdd"_s).click();
+        dialog.accept();
+    });
+    QVERIFY(readFile(path(u"s001Stan.dat"_s)).startsWith("1111111_0_09_05_05_0_41_01_0004_0047_0000_true"));
+    // The clock reads 9:05:02 on a Sunday: the new record fires three seconds on.
+    while (m_fakes.alarms.shell.calls.isEmpty() && m_fakes.time.now().time() < QTime(9, 5, 10)) {
+        m_fakes.time.advance(100);
+        window.timer1_Timer();
+    }
+    QCOMPARE(m_fakes.alarms.shell.calls, QStringList{u"command true"_s});
+    QCOMPARE(m_fakes.time.now().time().second(), 5);
 }
 
 QTEST_MAIN(TestFrmMainOptions)

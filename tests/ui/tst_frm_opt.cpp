@@ -114,8 +114,14 @@ void TestFrmOpt::init()
 
 std::unique_ptr<Tfrm_opt> TestFrmOpt::open()
 {
-    const OptionsOpening opening{m_settings,      {u"/bin/sh"_s}, m_languagePath, m_dir->path(),
-                                 QSize(1920, 1080), QSize(200, 100), 1.0};
+    OptionsOpening opening;
+    opening.settings = m_settings;
+    opening.launcher = {u"/bin/sh"_s};
+    opening.dataDir = m_dir->path();
+    opening.languagePath = m_languagePath;
+    opening.programDir = m_dir->path();
+    opening.screen = QSize(1920, 1080);
+    opening.clockWindow = QSize(200, 100);
     return std::make_unique<Tfrm_opt>(opening, m_language, m_host);
 }
 

@@ -39,8 +39,11 @@ for i in "${!pages[@]}"; do
     || fail "the screenshot of the ${pages[$i]} page could not be written"
 done
 
-# On the custom page: into its first radio group, one down (popMoveCount 1), Enter is OK.
-xdotool key --window "$dialog" Tab sleep 0.2 key --window "$dialog" Down sleep 0.2 key --window "$dialog" Return
+# On the custom page: into its first radio group, one down (popMoveCount 1), Enter is OK. The
+# dialog goes on the key's press, so sending its release may find no window: what counts is
+# checked below.
+xdotool key --window "$dialog" Tab sleep 0.2 key --window "$dialog" Down sleep 0.2
+xdotool key --window "$dialog" Return 2>/dev/null || true
 for _ in $(seq 1 50); do
   xdotool search --onlyvisible --name '^Options$' >/dev/null 2>&1 || break
   sleep 0.1

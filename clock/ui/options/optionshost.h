@@ -28,6 +28,7 @@ public:
     virtual void optionsActivated() = 0;
     virtual void stopAlarm() = 0;
     virtual void clearClipboardHistory() = 0;
+    virtual void testAction(const QString &action, const QString &parameter, bool message) = 0;
     // The file chooser's two check boxes are kept at once, whatever the dialog's end.
     virtual void storeChooserChecks(int fileMCI, int fileSkin) = 0;
 

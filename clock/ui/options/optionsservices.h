@@ -43,6 +43,8 @@ public:
     virtual FileIcons &fileIcons() = 0;
     // The clipboard page's Delete: the clock's history goes at once, whatever the dialog's end.
     virtual void clearClipboardHistory() = 0;
+    // A timer page's test button: plays what the action would play.
+    virtual void testAction(const QString &action, const QString &parameter, bool message) = 0;
 };
 
 } // namespace hv

@@ -14,6 +14,8 @@
 #include "clock/ui/options/pagewidgets.h"
 #include "clock/ui/options/skinpage.h"
 #include "clock/ui/options/tfrm_open.h"
+#include "clock/ui/options/timermenus.h"
+#include "clock/ui/options/timerpagewidget.h"
 
 #include <QDir>
 #include <QEvent>
@@ -22,21 +24,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace hv {
 
 namespace {
 
-// The timer pages come first; their lists and panels are laid into them separately.
-QWidget *timerPage(const QString &tab, const QString &title)
+template<size_t N>
+void takeWidths(std::array<int, N> &target, const std::vector<int> &widths)
 {
-    auto *page = new QWidget;
-    page->setObjectName(tab);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(pageTitle(page, title, QString()));
-    layout->addStretch(1);
-    return page;
+    for (size_t c = 0; c < N && c < widths.size(); ++c)
+        target[c] = widths[c];
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
@@ -95,10 +94,11 @@ Tfrm_opt::~Tfrm_opt() = default;
 
 void Tfrm_opt::buildPages()
 {
-    m_opt_page->addTab(timerPage(QStringLiteral("tab_tmr"), QStringLiteral("tmr_lblTitle")), QString());
-    m_opt_page->addTab(timerPage(QStringLiteral("tab_tmp"), QStringLiteral("tmp_lblTitle")), QString());
-    m_opt_page->addTab(timerPage(QStringLiteral("tab_tms"), QStringLiteral("tms_lblTitle")), QString());
-    m_opt_page->addTab(timerPage(QStringLiteral("tab_tmc"), QStringLiteral("tmc_lblTitle")), QString());
+    m_menus = std::make_unique<TimerMenus>(this);
+    for (size_t i = 0; i < m_timerPages.size(); ++i) {
+        m_timerPages[i] = new TimerPageWidget(timerPageKinds[i], *this, *m_menus, m_opt_page);
+        m_opt_page->addTab(m_timerPages[i], QString());
+    }
     m_launcherPage = new LauncherPage(*this, m_opt_page);
     m_clipPage = new ClipboardPage(*this, m_opt_page);
     m_skinPage = new SkinPage(*this, m_opt_page);
@@ -121,10 +121,17 @@ void Tfrm_opt::showPages()
 {
     // Hidden while the captions change, so nobody sees the form's own texts.
     m_opt_page->setVisible(false);
-    applyControlCaptions(*this, loadControlCaptions(m_opening.languagePath, CaptionForm::Options, m_displayScale));
+    Settings &settings = m_opening.settings;
+    const QFont listFont = dialogFont(m_language.font2(), m_displayScale, font());
+    for (TimerPageWidget *page : m_timerPages)
+        page->list().setFont(listFont);
+    ControlCaptions captions = loadControlCaptions(m_opening.languagePath, CaptionForm::Options, m_displayScale);
+    captions.setColumnWidths(readColumnWidths(m_opening.dataDir, settings.listColumn, captions.columnWidths()));
+    applyControlCaptions(*this, captions);
     timer1_Timer();
 
-    Settings &settings = m_opening.settings;
+    for (size_t i = 0; i < m_timerPages.size(); ++i)
+        m_timerPages[i]->load(m_opening.timerLines[i]);
     m_launcherPage->load(m_opening.launcher);
     m_clipPage->load(settings);
     m_skinPage->load(settings);
@@ -161,6 +168,21 @@ void Tfrm_opt::timer1_Timer()
 
 void Tfrm_opt::accept()
 {
+    std::array<QStringList, 4> timerLines;
+    for (size_t i = 0; i < m_timerPages.size(); ++i) {
+        const TimerRows::Lines lines = m_timerPages[i]->lines();
+        if (!lines.refused.empty()) {
+            // A damaged record is shown rather than dropped: the user mends or deletes it.
+            const TimerRows::RefusedRow &refused = lines.refused.front();
+            m_opt_page->setCurrentWidget(m_timerPages[i]);
+            m_timerPages[i]->showRow(refused.row);
+            m_host.showNotice(Notice{{windowTitle(), QStringLiteral("This timer cannot be saved:"), refused.reason,
+                                      QStringLiteral("Correct it or delete it, then press OK again.")},
+                                     1});
+            return;
+        }
+        timerLines[i] = lines.lines;
+    }
     m_timer1.stop();
     if (m_opt_page->currentWidget() == m_clipPage)
         m_clipPage->pageHidden();
@@ -170,6 +192,10 @@ void Tfrm_opt::accept()
     m_languagePage->takeOver(settings);
     m_customPage->takeOver(settings);
     m_result.settings = settings;
+    m_result.timerLines = timerLines;
+    takeWidths(m_result.columnWidths.standard, m_timerPages[0]->columnWidths());
+    takeWidths(m_result.columnWidths.periodical, m_timerPages[1]->columnWidths());
+    takeWidths(m_result.columnWidths.schedule, m_timerPages[2]->columnWidths());
     m_result.launcher = m_launcherPage->entries();
     QDialog::accept();
 }
@@ -237,6 +263,11 @@ FileIcons &Tfrm_opt::fileIcons()
 void Tfrm_opt::clearClipboardHistory()
 {
     m_host.clearClipboardHistory();
+}
+
+void Tfrm_opt::testAction(const QString &action, const QString &parameter, bool message)
+{
+    m_host.testAction(action, parameter, message);
 }
 
 } // namespace hv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/core/columnwidths.h"
 #include "clock/core/settings.h"
 #include "clock/ui/options/optionsservices.h"
 
@@ -7,6 +8,9 @@
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
+
+#include <array>
+#include <memory>
 
 class QLabel;
 class QTabWidget;
@@ -20,6 +24,8 @@ class LanguageTable;
 class LauncherPage;
 class OptionsHost;
 class SkinPage;
+class TimerMenus;
+class TimerPageWidget;
 
 inline constexpr QStringView versionLine1 = u"Horvane Version5.11";
 inline constexpr QStringView versionLine2 = u"A skinned desktop clock";
@@ -28,7 +34,9 @@ inline constexpr QStringView versionLine2 = u"A skinned desktop clock";
 struct OptionsOpening
 {
     Settings settings;
+    std::array<QStringList, 4> timerLines; // standard, periodical, schedule, countdown
     QStringList launcher;
+    QString dataDir;      // where the remembered column widths are kept
     QString languagePath; // resolved: the dialog's captions come from it
     QString programDir;   // the guide lies in help/ beside the program
     QSize screen;
@@ -40,6 +48,8 @@ struct OptionsOpening
 struct OptionsResult
 {
     Settings settings;
+    std::array<QStringList, 4> timerLines;
+    ColumnWidths columnWidths; // of the three lists whose widths are remembered
     QStringList launcher;
     QString languageAtShow; // langFileName as the dialog found it
 
@@ -79,6 +89,7 @@ private:
     std::optional<QString> chooseFile(FilePurpose purpose, const QString &filter) override;
     FileIcons &fileIcons() override;
     void clearClipboardHistory() override;
+    void testAction(const QString &action, const QString &parameter, bool message) override;
 
     void buildPages();
     void showPages();
@@ -95,6 +106,8 @@ private:
     QTabWidget *m_opt_page;
     QLabel *m_opt_tickHv;
     QLabel *m_opt_tickWin;
+    std::unique_ptr<TimerMenus> m_menus;
+    std::array<TimerPageWidget *, 4> m_timerPages{};
     LauncherPage *m_launcherPage = nullptr;
     ClipboardPage *m_clipPage = nullptr;
     SkinPage *m_skinPage = nullptr;

@@ -143,7 +143,12 @@ void copyToPanel(TimerColumn column, const TimerFields &fields, TimerPanel &pane
 QString timeBaseName(QChar timeBase, const LanguageTable &language)
 {
     const int index = timeBaseIndex(timeBase);
-    return index < 0 ? QString() : language.text(timeBaseNames[index]);
+    if (index < 0)
+        return QString();
+    // A language file without the name, or with one that does not begin as it must, would turn
+    // every record's time base into "_" at OK: the name then gets the initial that reads back.
+    const QString name = language.text(timeBaseNames[index]);
+    return timeBaseFromName(name) == timeBase ? name : timeBaseInitials.at(index) + name;
 }
 
 QChar timeBaseFromName(QStringView name)
@@ -156,7 +161,11 @@ QString actionName(QStringView action, const LanguageTable &language)
 {
     const auto found = std::find_if(std::begin(actionNames), std::end(actionNames),
                                     [action](const CodeName &name) { return name.code == action; });
-    return found == std::end(actionNames) ? QString() : language.text(found->key);
+    if (found == std::end(actionNames))
+        return QString();
+    // As for the time bases: a name that would not read back keeps the record's action.
+    const QString name = language.text(found->key);
+    return actionFromName(name) == action ? name : action.toString() + u'-' + name;
 }
 
 QString actionFromName(QStringView name)

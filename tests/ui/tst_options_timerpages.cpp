@@ -1,0 +1,205 @@
+#include "clock/core/languagetable.h"
+#include "clock/ui/options/numberedit.h"
+#include "clock/ui/options/timercelleditor.h"
+#include "clock/ui/options/timerinputpanel.h"
+#include "clock/ui/options/timerlistmodel.h"
+#include "clock/ui/options/timermenus.h"
+#include "clock/ui/options/timerpagewidget.h"
+#include "fakeoptionsservices.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QToolButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+using namespace hv;
+
+namespace {
+
+const QString standardLine = u"1111100_1_07_30_00_0_41_02_0004_0047_0005_truehello"_s;
+
+} // namespace
+
+class TestOptionsTimerPages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_services = std::make_unique<FakeOptionsServices>();
+        m_services->useLanguage(LanguageTable::load(QDir(QStringLiteral(HV_LANG_DIR)).filePath(u"lang_hv_english.str"_s)));
+        m_dialog = std::make_unique<QWidget>();
+        m_menus = std::make_unique<TimerMenus>(m_dialog.get());
+    }
+
+    void menusCarryTheirTags()
+    {
+        QStringList timeBases;
+        for (const QAction *action : m_menus->timeBaseMenu()->actions())
+            timeBases.append(action->objectName() + u'=' + action->data().toString());
+        QCOMPARE(timeBases, (QStringList{u"opt_popSort1=1"_s, u"opt_popSort2=2"_s, u"opt_popSort3=3"_s, u"opt_popSort4=4"_s}));
+        QStringList actions;
+        for (const QAction *action : m_menus->actionMenu()->actions()) {
+            if (!action->isSeparator())
+                actions.append(action->objectName() + u'=' + action->data().toString());
+        }
+        QCOMPARE(actions.size(), 15);
+        QCOMPARE(actions.front(), u"opt_popFor00=0"_s);
+        QCOMPARE(actions.back(), u"opt_popFor42=42"_s);
+        QVERIFY(actions.contains(u"opt_popFor22=22"_s));
+        QCOMPARE(m_menus->actionMenu()->actions().at(1)->objectName(), u"opt_popForL0"_s);
+    }
+
+    void addFromTheInputPanel()
+    {
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, m_dialog.get());
+        page.load({standardLine});
+        TimerPanel panel = resetPanel(TimerPageKind::Standard, QDate(2026, 12, 15));
+        panel.weekdays = {false, true, false, true, false, false, false};
+        panel.hour = 6;
+        panel.minute = 45;
+        panel.action = u"41"_s;
+        panel.parameter = u"date"_s;
+        panel.repeat = 3;
+        page.panel().setValues(panel);
+        page.findChild<QPushButton *>(u"tmr_btnAdd"_s)->click();
+
+        QCOMPARE(page.list().model()->rowCount(), 2);
+        QCOMPARE(page.rows().rows().back().at(0), u"XOXOXXX"_s);
+        QCOMPARE(page.rows().rows().back().at(2), u" 6:45.00"_s);
+        QCOMPARE(page.rows().rows().back().at(4), u"41-Command"_s);
+        QCOMPARE(page.rows().rows().back().at(6), u"date"_s);
+        QVERIFY(m_services->notices.isEmpty());
+        QCOMPARE(page.lines().lines.front(), standardLine);
+    }
+
+    void clickFillsThePanel()
+    {
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, m_dialog.get());
+        page.load({standardLine});
+        QTest::mouseClick(page.list().viewport(), Qt::LeftButton, {},
+                          page.list().visualRect(page.list().model()->index(0, 0)).center());
+        const TimerPanel panel = page.panel().values();
+        QCOMPARE(panel.hour, 7);
+        QCOMPARE(panel.minute, 30);
+        QCOMPARE(panel.action, u"41"_s);
+        QCOMPARE(panel.parameter, u"true"_s);
+        QCOMPARE(panel.messageText, u"hello"_s);
+    }
+
+    void editATimeCellInPlace()
+    {
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, nullptr); // a window of its own
+        page.load({standardLine});
+        page.resize(900, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.editCell(0, 2, {});
+        auto *editor = page.findChild<TimerCellEditor *>(u"tmr_sub3_pnl"_s);
+        QVERIFY(editor && editor->isVisible());
+        const QList<QLineEdit *> edits = editor->findChildren<QLineEdit *>();
+        QCOMPARE(edits.size(), 3);
+        QCOMPARE(edits[0]->text(), u"7"_s);
+        edits[0]->setText(u"30"_s); // past the 24-hour bound
+        QCOMPARE(edits[0]->text(), u"23"_s);
+        edits[1]->setText(u"5"_s);
+        QTest::keyClick(edits[1], Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(page.list().model()->index(0, 2).data().toString(), u"23:05.00"_s);
+        QCOMPARE(page.lines().lines.front().left(19), u"1111100_1_23_05_00_"_s);
+    }
+
+    void weekdaysClearedInPlaceShowSevenX()
+    {
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, nullptr); // a window of its own
+        page.load({standardLine});
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.editCell(0, 0, {});
+        auto *editor = page.findChild<TimerCellEditor *>(u"tmr_sub1_pnl"_s);
+        for (QCheckBox *box : editor->findChildren<QCheckBox *>())
+            box->setChecked(false);
+        QTest::keyClick(editor->findChildren<QCheckBox *>().front(), Qt::Key_Return);
+        QCOMPARE(page.rows().rows().front().at(0), u"XXXXXXX"_s);
+        QVERIFY(page.lines().lines.front().startsWith(u"0000000_"_s));
+    }
+
+    void escapeLeavesTheCell()
+    {
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, nullptr); // a window of its own
+        page.load({standardLine});
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.editCell(0, 7, {});
+        auto *edit = page.findChild<TimerCellEditor *>(u"tmr_sub8_pnl"_s)->findChild<QLineEdit *>();
+        edit->setText(u"changed"_s);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(page.rows().rows().front().at(7), u"hello"_s);
+    }
+
+    void headerClickSortsAsText()
+    {
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, m_dialog.get());
+        QString nine = standardLine;
+        nine.replace(24, 2, u"09"_s);
+        QString ten = standardLine;
+        ten.replace(24, 2, u"10"_s);
+        page.load({nine, ten});
+        Q_EMIT page.list().header()->sectionClicked(5);
+        QCOMPARE(page.list().model()->index(0, 5).data().toString(), u"10"_s);
+        QCOMPARE(page.list().model()->index(1, 5).data().toString(), u"9"_s);
+    }
+
+    void deleteKeyRemovesTheCurrentRow()
+    {
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, m_dialog.get());
+        QString other = standardLine;
+        other.replace(10, 2, u"08"_s);
+        page.load({standardLine, other});
+        page.list().setCurrentIndex(page.list().model()->index(1, 0));
+        QTest::keyClick(&page.list(), Qt::Key_Delete);
+        QCOMPARE(page.lines().lines, QStringList{standardLine});
+    }
+
+    void scheduleDayFollowsTheMonth()
+    {
+        TimerPageWidget page(TimerPageKind::Schedule, *m_services, *m_menus, m_dialog.get());
+        auto *year = page.findChild<QLineEdit *>(u"tms_edtYear"_s);
+        auto *month = page.findChild<QLineEdit *>(u"tms_edtMonth"_s);
+        auto *day = page.findChild<QLineEdit *>(u"tms_edtDay"_s);
+        year->setText(u"2100"_s);
+        month->setText(u"2"_s);
+        day->setText(u"29"_s);
+        QCOMPARE(day->text(), u"28"_s);
+        year->setText(u"2000"_s);
+        day->setText(u"29"_s);
+        QCOMPARE(day->text(), u"29"_s);
+        month->setText(u"4"_s);
+        day->setText(u"31"_s);
+        QCOMPARE(day->text(), u"30"_s);
+    }
+
+    void testButtonPlaysThePanelsAction()
+    {
+        TimerPageWidget page(TimerPageKind::Countdown, *m_services, *m_menus, m_dialog.get());
+        page.panel().setAction(u"01"_s, u"/music/bell.wav"_s);
+        page.panel().testButton()->click();
+        QCOMPARE(m_services->tests, QStringList{u"01 /music/bell.wav message"_s});
+    }
+
+private:
+    std::unique_ptr<FakeOptionsServices> m_services;
+    std::unique_ptr<QWidget> m_dialog;
+    std::unique_ptr<TimerMenus> m_menus;
+};
+
+QTEST_MAIN(TestOptionsTimerPages)
+#include "tst_options_timerpages.moc"
