@@ -6,6 +6,8 @@
 #include "clock/ui/options/timerpagewidget.h"
 #include "tests/ui/fakeoptionshost.h"
 
+#include "bench/fulltimerlists.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -15,45 +17,16 @@
 
 namespace {
 
-template<typename Record>
-QString line(const Record &record)
-{
-    return std::get<QString>(record.toLine());
-}
-
 // Full lists: 10,000 records on each of the three timer pages and 100 countdowns.
 std::array<QStringList, 4> fullLists()
 {
-    std::array<QStringList, 4> lists;
-    for (int i = 0; i < 10'000; ++i) {
-        hv::StandardRecord standard;
-        standard.weekdays = hv::WeekdayMask::fromText(u"1111100");
-        standard.hour = i % 24;
-        standard.minute = i % 60;
-        standard.action = QStringLiteral("41");
-        standard.repeatCount = 1 + i % 99;
-        standard.parameter = QStringLiteral("notify-send %1").arg(i);
-        standard.message = QStringLiteral("Reminder %1").arg(i);
-        lists[0].append(line(standard));
-        hv::PeriodicalRecord periodical;
-        periodical.weekdays = standard.weekdays;
-        periodical.startHour = i % 24;
-        periodical.endHour = 23;
-        periodical.period = 1 + i % 1439;
-        periodical.message = standard.message;
-        lists[1].append(line(periodical));
-        hv::ScheduleRecord schedule;
-        schedule.year = 2000 + i % 100;
-        schedule.month = 1 + i % 12;
-        schedule.day = 1 + i % 28;
-        schedule.message = standard.message;
-        lists[2].append(line(schedule));
-    }
+    std::array<QStringList, 4> lists{hv::bench::standardLines(), hv::bench::periodicalLines(),
+                                     hv::bench::scheduleLines(), {}};
     for (int i = 0; i < 100; ++i) {
         hv::CountdownRecord countdown;
         countdown.minutes = i;
         countdown.seconds = i % 60;
-        lists[3].append(line(countdown));
+        lists[3].append(std::get<QString>(countdown.toLine()));
     }
     return lists;
 }

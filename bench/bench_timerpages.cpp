@@ -1,48 +1,19 @@
 #include "clock/core/languagetable.h"
 #include "clock/core/options/timerpages/timerpage.h"
 
+#include "bench/fulltimerlists.h"
+
 #include <benchmark/benchmark.h>
 
-namespace {
+using namespace hv::bench;
 
-QString two(int value)
-{
-    return QString::number(value).rightJustified(2, u'0');
-}
+namespace {
 
 const hv::LanguageTable &english()
 {
     static const hv::LanguageTable language =
         hv::LanguageTable::load(QStringLiteral(HV_LANG_DIR "/lang_hv_english.str"));
     return language;
-}
-
-// Full lists with texts of usual length and varied times, repeats and actions.
-QStringList standardLines()
-{
-    QStringList lines;
-    for (int i = 0; i < 10'000; ++i)
-        lines.append(QStringLiteral("0111110_1_%1_%2_%3_%4_01_%5_0022_0065_0010_/home/user/wake_up.wavtime_to_go")
-                         .arg(two(i % 12), two(i % 60), two(i / 60 % 60), QString::number(i % 4), two(1 + i % 99)));
-    return lines;
-}
-
-QStringList periodicalLines()
-{
-    QStringList lines;
-    for (int i = 0; i < 10'000; ++i)
-        lines.append(QStringLiteral("1111111_1_%1_00_23_%2_%3_00_01_0000_0049_0009_時報です_時報です")
-                         .arg(two(5 + i % 10), two(i % 60), QString::number(1 + i % 120).rightJustified(4, u'0')));
-    return lines;
-}
-
-QStringList scheduleLines()
-{
-    QStringList lines;
-    for (int i = 0; i < 10'000; ++i)
-        lines.append(QStringLiteral("1_1_2027_%1_%2_%3_30_00_31_01_0021_0067_0008_https://example.org/bパーティー_開始")
-                         .arg(two(1 + i % 12), two(1 + i % 28), two(i % 24)));
-    return lines;
 }
 
 hv::TimerRows loadedStandardRows()
