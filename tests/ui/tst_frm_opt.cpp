@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,11 +64,13 @@ private Q_SLOTS:
     void missingFilesShowEmptyEdits();
     void okTakesOverPages();
     void cancelStopsTheAlarm();
+    void damagedTimerKeepsTheDialogOpen();
     void versionMessage();
     void helpOpensTheGuideWhenPresent();
 
 private:
     std::unique_ptr<Tfrm_opt> open();
+    std::unique_ptr<Tfrm_opt> open(const std::array<QStringList, 4> &timerLines);
     template<typename Widget>
     Widget *control(const Tfrm_opt &dialog, const QString &name)
     {
@@ -114,7 +117,13 @@ void TestFrmOpt::init()
 
 std::unique_ptr<Tfrm_opt> TestFrmOpt::open()
 {
+    return open({});
+}
+
+std::unique_ptr<Tfrm_opt> TestFrmOpt::open(const std::array<QStringList, 4> &timerLines)
+{
     OptionsOpening opening;
+    opening.timerLines = timerLines;
     opening.settings = m_settings;
     opening.launcher = {u"/bin/sh"_s};
     opening.dataDir = m_dir->path();
@@ -271,6 +280,19 @@ void TestFrmOpt::cancelStopsTheAlarm()
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     QCOMPARE(dialog->QDialog::result(), int(QDialog::Rejected));
     QCOMPARE(m_host.alarmStops, 1);
+}
+
+// A list line the clock could not read is not dropped by OK: the row is shown with the reason.
+void TestFrmOpt::damagedTimerKeepsTheDialogOpen()
+{
+    const QString good = u"1_0_2027_01_02_03_04_05_41_01_0004_0050_0000_true"_s;
+    const auto dialog = open({QStringList(), QStringList(), QStringList{good, u"1_1_20x7_01"_s}, QStringList()});
+    dialog->accept();
+    QCOMPARE(dialog->QDialog::result(), int(QDialog::Rejected)); // still open, not accepted
+    QCOMPARE(control<QTabWidget>(*dialog, u"opt_page"_s)->currentWidget()->objectName(), u"tab_tms"_s);
+    QCOMPARE(m_host.notices.size(), size_t(1));
+    QVERIFY(!m_host.notices.front().texts.line2.isEmpty());
+    QCOMPARE(control<QTreeView>(*dialog, u"tms_list"_s)->currentIndex().row(), 1);
 }
 
 void TestFrmOpt::versionMessage()
