@@ -145,6 +145,22 @@ private Q_SLOTS:
         QCOMPARE(page.rows().rows().front().at(7), u"hello"_s);
     }
 
+    void openEditorWritesBeforeASort()
+    {
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, nullptr); // a window of its own
+        QString second = standardLine;
+        second.replace(10, 2, u"05"_s);
+        page.load({standardLine, second}); // 7:30 first, 5:30 second
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.editCell(0, 7, {});
+        page.findChild<TimerCellEditor *>(u"tmr_sub8_pnl"_s)->findChild<QLineEdit *>()->setText(u"first"_s);
+        Q_EMIT page.list().header()->sectionClicked(2); // 5:30 moves up
+        QCOMPARE(page.rows().rows().at(0).at(7), u"hello"_s);
+        QCOMPARE(page.rows().rows().at(1).at(2), u" 7:30.00"_s);
+        QCOMPARE(page.rows().rows().at(1).at(7), u"first"_s);
+    }
+
     void headerClickSortsAsText()
     {
         TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, m_dialog.get());

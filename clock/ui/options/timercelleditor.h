@@ -31,6 +31,9 @@ public:
     // The weekday cell as edited: "O" or "X" per day, even with none ticked.
     QString weekdayText() const;
 
+    // Writes the value and closes, as Enter does; nothing while closed.
+    void commit() { if (isVisible()) finish(true); }
+
     // Called once the value is to be written.
     std::function<void()> onCommit;
 

@@ -113,6 +113,7 @@ TimerPageWidget::TimerPageWidget(TimerPageKind kind, OptionsServices &services, 
             editor->onCommit = [this, column] { commitCell(column); };
         m_editors.push_back(editor);
     }
+    m_editedRows.assign(m_editors.size(), -1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pageTitle(this, pageName(m_spec, u"lblTitle"), QString()));
@@ -143,6 +144,7 @@ TimerPageWidget::TimerPageWidget(TimerPageKind kind, OptionsServices &services, 
         editCell(index.row(), index.column(), QCursor::pos());
     });
     connect(m_list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        finishEditing();
         m_rows.sort(column);
         rowsChanged();
     });
@@ -188,6 +190,14 @@ std::vector<int> TimerPageWidget::columnWidths() const
     return widths;
 }
 
+void TimerPageWidget::finishEditing()
+{
+    for (TimerCellEditor *editor : m_editors) {
+        if (editor)
+            editor->commit();
+    }
+}
+
 void TimerPageWidget::rowsChanged()
 {
     m_model->rowsReplaced();
@@ -208,7 +218,6 @@ void TimerPageWidget::editCell(int row, int column, QPoint menuPos)
 {
     if (row < 0 || row >= m_model->rowCount() || column < 0 || column >= m_model->columnCount())
         return;
-    m_editedRow = row;
     const LanguageTable &language = m_services.language();
     const TimerColumn kind = m_spec.columns[size_t(column)];
     if (kind == TimerColumn::TimeBase) {
@@ -237,6 +246,7 @@ void TimerPageWidget::editCell(int row, int column, QPoint menuPos)
         return;
     }
     TimerCellEditor *editor = m_editors[size_t(column)];
+    m_editedRows[size_t(column)] = row;
     const QModelIndex index = m_model->index(row, column);
     m_list->scrollTo(index);
     editor->open(panelFromRow(m_spec.kind, m_rows.rows().at(size_t(row)), TimerPanel()), m_list->visualRect(index));
@@ -244,19 +254,21 @@ void TimerPageWidget::editCell(int row, int column, QPoint menuPos)
 
 void TimerPageWidget::commitCell(int column)
 {
-    if (m_editedRow < 0 || m_editedRow >= int(m_rows.rows().size()))
+    const int row = m_editedRows[size_t(column)];
+    if (row < 0 || row >= int(m_rows.rows().size()))
         return;
     const TimerCellEditor &editor = *m_editors[size_t(column)];
     const QString text = editor.column() == TimerColumn::Weekdays
         ? editor.weekdayText()
         : rowFromPanel(m_spec.kind, editor.edited(), m_services.language()).value(column);
-    m_rows.setCell(m_editedRow, column, text);
-    m_model->cellChanged(m_editedRow, column);
+    m_rows.setCell(row, column, text);
+    m_model->cellChanged(row, column);
     m_list->setFocus();
 }
 
 void TimerPageWidget::btnAddClick()
 {
+    finishEditing();
     const TimerRows::Outcome outcome = m_rows.add(m_panel->values(), m_services.language());
     if (outcome.added)
         rowsChanged();
@@ -266,12 +278,14 @@ void TimerPageWidget::btnAddClick()
 
 void TimerPageWidget::btnDelClick()
 {
+    finishEditing();
     m_rows.removeCurrent();
     rowsChanged();
 }
 
 void TimerPageWidget::btnAllClick()
 {
+    finishEditing();
     m_rows.removeAll();
     rowsChanged();
 }
@@ -310,6 +324,7 @@ std::optional<QString> TimerPageWidget::chooseFile(QStringView action, bool repl
 
 void TimerPageWidget::dropFiles(const QStringList &paths)
 {
+    finishEditing();
     for (const Notice &notice : m_rows.drop(paths, m_panel->values(), m_services.language()))
         m_services.showNotice(notice);
     rowsChanged();

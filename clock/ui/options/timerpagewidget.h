@@ -56,6 +56,8 @@ private:
     void dropOnParameter(const QStringList &paths);
     void commitCell(int column);
     void rowsChanged();
+    // An open cell editor writes its value before the rows move under it.
+    void finishEditing();
     std::optional<QString> chooseFile(QStringView action, bool replace);
 
     const TimerPageSpec &m_spec;
@@ -66,7 +68,8 @@ private:
     TimerListModel *m_model;
     TimerInputPanel *m_panel;
     std::vector<TimerCellEditor *> m_editors; // by column; null where a menu edits the cell
-    int m_editedRow = -1;
+    // The row each column's editor was opened on: an editor still open writes to its own row.
+    std::vector<int> m_editedRows;
 };
 
 } // namespace hv
