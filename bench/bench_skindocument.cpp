@@ -48,6 +48,22 @@ void BM_ExportTenFullHdBackgrounds(benchmark::State &state)
 }
 BENCHMARK(BM_ExportTenFullHdBackgrounds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same without the write: reading the bitmap files and assembling the stored bytes.
+void BM_AssembleTenFullHdBackgrounds(benchmark::State &state)
+{
+    TenBackgrounds skin;
+    if (!skin.ok) {
+        state.SkipWithError("cannot write the bitmap files");
+        return;
+    }
+    for (auto _ : state) {
+        const hv::DocumentPictureFiles files(skin.document.fields, skin.dir.path());
+        benchmark::DoNotOptimize(
+            hv::serializeSkinFile(hv::skinRecordFromDocument(skin.document.fields, 1, files.bytes())));
+    }
+}
+BENCHMARK(BM_AssembleTenFullHdBackgrounds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -84,13 +84,16 @@ void walkPicturePaths(const SkinDocumentFields &f, Visit visit)
 }
 
 // Whatever keeps the file from being read is the author's to notice: the entry stays empty.
-QByteArray readBitmapFile(const QString &path, const QDir &base)
+// A mapped file is shown without a copy; one that cannot be mapped (empty, not a plain file) is read.
+QByteArray mapBitmapFile(QFile &file)
 {
-    if (path.isEmpty())
-        return {};
-    QFile file(base.filePath(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    const qint64 size = file.size();
+    if (size > 0 && size <= std::numeric_limits<qsizetype>::max()) {
+        if (const uchar *mapped = file.map(0, size))
+            return QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
+    }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {};
@@ -135,21 +138,32 @@ SkinFileRecord skinRecordFromDocument(const SkinDocumentFields &fields, qint32 m
     return record;
 }
 
-DocumentPictureBytes readDocumentPictures(const SkinDocumentFields &fields, const QString &baseFolder)
+DocumentPictureFiles::DocumentPictureFiles(const SkinDocumentFields &fields, const QString &baseFolder)
 {
     const QDir base(baseFolder);
-    DocumentPictureBytes pictures;
     size_t i = 0;
-    walkPicturePaths(fields, [&](const QString &path) { pictures[i++] = readBitmapFile(path, base); });
-    Q_ASSERT(i == pictures.size());
-    return pictures;
+    walkPicturePaths(fields, [&](const QString &path) {
+        if (!path.isEmpty()) {
+            m_files[i] = std::make_unique<QFile>(base.filePath(path));
+            m_bytes[i] = mapBitmapFile(*m_files[i]);
+        }
+        ++i;
+    });
+    Q_ASSERT(i == m_bytes.size());
+}
+
+// The views go before the mappings they show.
+DocumentPictureFiles::~DocumentPictureFiles()
+{
+    m_bytes = {};
 }
 
 SkinExportResult exportSkinFile(SkinDocument &document, const QString &path, QRandomGenerator &random)
 {
     document.skinMarker = qint32(random.generate());
     try {
-        const DocumentPictureBytes pictures = readDocumentPictures(document.fields, document.baseFolder());
+        const DocumentPictureFiles files(document.fields, document.baseFolder());
+        const DocumentPictureBytes &pictures = files.bytes();
         for (size_t i = 0; i < pictures.size(); ++i) {
             // An entry's length is a signed 32-bit count.
             if (pictures[i].size() > std::numeric_limits<qint32>::max())

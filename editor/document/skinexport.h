@@ -3,10 +3,12 @@
 #include "editor/document/skindocument.h"
 #include "skin/file/skinfile.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QString>
 
 #include <array>
+#include <memory>
 
 namespace hv {
 
@@ -23,9 +25,24 @@ int documentTransparencyMode(const SkinDocumentFields &fields);
 SkinFileRecord skinRecordFromDocument(const SkinDocumentFields &fields, qint32 marker,
                                       const DocumentPictureBytes &pictures);
 
-// The bytes of each bitmap file the fields name, relative paths taken from baseFolder. An empty
-// path, or a file that cannot be read, gives an empty entry.
-DocumentPictureBytes readDocumentPictures(const SkinDocumentFields &fields, const QString &baseFolder);
+// The bytes of each bitmap file the fields name, relative paths taken from baseFolder, for as long
+// as this object lives. An empty path, or a file that cannot be read, gives an empty entry.
+// The files are mapped rather than read where the system allows it: the skin file is assembled
+// straight from the page cache, without 60 MB of fresh copies for a skin of large backgrounds.
+class DocumentPictureFiles
+{
+public:
+    DocumentPictureFiles(const SkinDocumentFields &fields, const QString &baseFolder);
+    ~DocumentPictureFiles();
+    DocumentPictureFiles(const DocumentPictureFiles &) = delete;
+    DocumentPictureFiles &operator=(const DocumentPictureFiles &) = delete;
+
+    const DocumentPictureBytes &bytes() const { return m_bytes; }
+
+private:
+    std::array<std::unique_ptr<QFile>, skinFilePictureCount> m_files; // keep the mappings alive
+    DocumentPictureBytes m_bytes;
+};
 
 struct SkinExportResult
 {
