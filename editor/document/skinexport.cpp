@@ -152,12 +152,6 @@ DocumentPictureFiles::DocumentPictureFiles(const SkinDocumentFields &fields, con
     Q_ASSERT(i == m_bytes.size());
 }
 
-// The views go before the mappings they show.
-DocumentPictureFiles::~DocumentPictureFiles()
-{
-    m_bytes = {};
-}
-
 SkinExportResult exportSkinFile(SkinDocument &document, const QString &path, QRandomGenerator &random)
 {
     document.skinMarker = qint32(random.generate());

@@ -33,7 +33,6 @@ class DocumentPictureFiles
 {
 public:
     DocumentPictureFiles(const SkinDocumentFields &fields, const QString &baseFolder);
-    ~DocumentPictureFiles();
     DocumentPictureFiles(const DocumentPictureFiles &) = delete;
     DocumentPictureFiles &operator=(const DocumentPictureFiles &) = delete;
 
@@ -41,7 +40,7 @@ public:
 
 private:
     std::array<std::unique_ptr<QFile>, skinFilePictureCount> m_files; // keep the mappings alive
-    DocumentPictureBytes m_bytes;
+    DocumentPictureBytes m_bytes; // declared last, so the views go before the mappings they show
 };
 
 struct SkinExportResult

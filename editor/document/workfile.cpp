@@ -146,8 +146,6 @@ QStringList workFileLines(const SkinDocumentFields &fields)
             out.append(QString::number(*line.number));
             break;
         case LineKind::Flag:
-            out.append(flagText(*line.number == 1));
-            break;
         case LineKind::TopLeft:
             out.append(flagText(*line.number == 1));
             break;
