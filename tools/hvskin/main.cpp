@@ -1,3 +1,4 @@
+#include "tools/hvskin/exportcommand.h"
 #include "tools/hvskin/packcommand.h"
 #include "tools/hvskin/infocommand.h"
 #include "tools/hvskin/rendercommand.h"
@@ -21,7 +22,7 @@ constexpr char usage[] =
 
 int fail(const QString &message, int code)
 {
-    QTextStream(stderr) << "hvskin: " << message << '\n' << usage << hv::packUsage << hv::timersUsage;
+    QTextStream(stderr) << "hvskin: " << message << '\n' << usage << hv::packUsage << hv::timersUsage << hv::exportUsage;
     return code;
 }
 
@@ -30,7 +31,7 @@ int fail(const QString &message, int code)
 std::optional<QStringList> commandWords(const QStringList &all)
 {
     QCommandLineParser parser;
-    parser.addPositionalArgument(u"command"_s, u"render, info, pack, unpack or timers"_s);
+    parser.addPositionalArgument(u"command"_s, u"render, info, pack, unpack, timers or export"_s);
     // What follows the command is the command's own, options and all.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.parse(all);
@@ -40,7 +41,7 @@ std::optional<QStringList> commandWords(const QStringList &all)
     return words;
 }
 
-// The packer's and the unpacker's own messages go out as they are.
+// The packer's, the unpacker's and the editor's own messages go out as they are.
 int archiveCommand(int (*run)(const QStringList &, QString *), const QStringList &arguments)
 {
     QString message;
@@ -73,6 +74,11 @@ int info(const QStringList &arguments)
     return info.exitCode;
 }
 
+int exportSkin(const QStringList &arguments)
+{
+    return archiveCommand(hv::runExport, arguments);
+}
+
 int render(const QStringList &arguments)
 {
     const auto parsed = hv::parseRenderArguments(arguments);
@@ -103,7 +109,7 @@ struct Command
     int (*run)(const QStringList &arguments);
 };
 constexpr Command commands[] = {{u"render", render}, {u"info", info}, {u"pack", pack}, {u"unpack", unpack},
-                               {u"timers", timers}};
+                               {u"timers", timers}, {u"export", exportSkin}};
 
 } // namespace
 
