@@ -16,4 +16,15 @@ int clampEditValue(QStringView text, int minimum, int maximum)
     return int(std::clamp<qlonglong>(value, minimum, maximum));
 }
 
+int wrappedStep(int value, int step, int minimum, int maximum)
+{
+    // Widened: stepping past the ends of int must wrap like any other end.
+    const qint64 next = qint64(value) + step;
+    if (next > maximum)
+        return minimum;
+    if (next < minimum)
+        return maximum;
+    return int(next);
+}
+
 } // namespace hv

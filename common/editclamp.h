@@ -8,4 +8,7 @@ namespace hv {
 // counting as the minimum, limited to [minimum, maximum].
 int clampEditValue(QStringView text, int minimum, int maximum);
 
+// One step of an up-down control: past either end of the range it wraps to the other end.
+int wrappedStep(int value, int step, int minimum, int maximum);
+
 } // namespace hv

@@ -43,17 +43,6 @@ int clampedMoveValue(QStringView text, int minimum, int maximum)
     return clampEditValue(text, minimum, maximum);
 }
 
-int wrappedStep(int value, int step, int minimum, int maximum)
-{
-    // Widened: stepping past the ends of int must wrap like any other end.
-    const qint64 next = qint64(value) + step;
-    if (next > maximum)
-        return minimum;
-    if (next < minimum)
-        return maximum;
-    return int(next);
-}
-
 QPoint initialMovePosition(int popMoveCount, const MoveMemory &memory, QPoint windowPos, QPoint popMovePos)
 {
     switch (popMoveCount) {

@@ -35,9 +35,6 @@ MoveRanges moveRanges(const ScreenInfo &screens, int taskbarPos, QSize windowSiz
 // and the number is kept within [minimum, maximum].
 int clampedMoveValue(QStringView text, int minimum, int maximum);
 
-// One step of an up-down control: past either end of the range it wraps to the other end.
-int wrappedStep(int value, int step, int minimum, int maximum);
-
 // The position last confirmed with OK in this run; the clock window keeps it, the file does not.
 struct MoveMemory
 {

@@ -2,7 +2,7 @@
 
 #include "clock/ui/controlcaptions.h"
 #include "clock/ui/dialogfont.h"
-#include "clock/ui/updown.h"
+#include "widgets/updown.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <span>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace hv {
@@ -45,6 +48,24 @@ QString SkinDocument::baseFolder() const
 int SkinDocument::clampEdit(QStringView text) const
 {
     return clampEditValue(text, clampMin, clampMax);
+}
+
+QString &picturePath(SkinDocumentFields &fields, int entry)
+{
+    return const_cast<QString &>(picturePath(std::as_const(fields), entry));
+}
+
+const QString &picturePath(const SkinDocumentFields &fields, int entry)
+{
+    Q_ASSERT(entry >= 0 && entry < documentPictureCount);
+    for (const auto group : {std::span<const QString>(fields.backgroundPath), std::span<const QString>(fields.digitImagePath),
+                             std::span<const QString>(fields.stringImagePath), std::span<const QString>(fields.handImagePath),
+                             std::span<const QString>(fields.buttonImagePath)}) {
+        if (entry < int(group.size()))
+            return group[entry];
+        entry -= int(group.size());
+    }
+    Q_UNREACHABLE();
 }
 
 void resetDocument(SkinDocument &document)

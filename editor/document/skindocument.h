@@ -123,6 +123,12 @@ struct SkinDocument
     int clampEdit(QStringView text) const;
 };
 
+// The bitmap paths in skin file order: backgrounds 0..9, then the digit, string and hand picture
+// sets, then the button pictures; entry counts from 0 and must be below documentPictureCount.
+inline constexpr int documentPictureCount = documentBackgroundCount + 3 * documentSetCount + documentButtonImageCount;
+QString &picturePath(SkinDocumentFields &fields, int entry);
+const QString &picturePath(const SkinDocumentFields &fields, int entry);
+
 // Every field back to its default; the working state, the marker and the work file stay.
 void resetDocument(SkinDocument &document);
 

@@ -72,17 +72,6 @@ void walkNumbers(const SkinDocumentFields &f, Visit visit)
     points(f.buttonPos);
 }
 
-template <typename Visit>
-void walkPicturePaths(const SkinDocumentFields &f, Visit visit)
-{
-    for (const auto &paths : {std::span<const QString>(f.backgroundPath), std::span<const QString>(f.digitImagePath),
-                              std::span<const QString>(f.stringImagePath), std::span<const QString>(f.handImagePath),
-                              std::span<const QString>(f.buttonImagePath)}) {
-        for (const QString &path : paths)
-            visit(path);
-    }
-}
-
 // Whatever keeps the file from being read is the author's to notice: the entry stays empty.
 // A mapped file is shown without a copy; one that cannot be mapped (empty, not a plain file) is read.
 QByteArray mapBitmapFile(QFile &file)
@@ -140,16 +129,14 @@ SkinFileRecord skinRecordFromDocument(const SkinDocumentFields &fields, qint32 m
 
 DocumentPictureFiles::DocumentPictureFiles(const SkinDocumentFields &fields, const QString &baseFolder)
 {
+    static_assert(documentPictureCount == skinFilePictureCount);
     const QDir base(baseFolder);
-    size_t i = 0;
-    walkPicturePaths(fields, [&](const QString &path) {
-        if (!path.isEmpty()) {
+    for (int i = 0; i < documentPictureCount; ++i) {
+        if (const QString &path = picturePath(fields, i); !path.isEmpty()) {
             m_files[i] = std::make_unique<QFile>(base.filePath(path));
             m_bytes[i] = mapBitmapFile(*m_files[i]);
         }
-        ++i;
-    });
-    Q_ASSERT(i == m_bytes.size());
+    }
 }
 
 SkinExportResult exportSkinFile(SkinDocument &document, const QString &path, QRandomGenerator &random)

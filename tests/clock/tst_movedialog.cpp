@@ -1,4 +1,5 @@
 #include "clock/core/movedialog.h"
+#include "common/editclamp.h"
 #include "clock/core/settings.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 

@@ -1,7 +1,7 @@
 #include "clock/core/settings.h"
 #include "clock/ui/options/clippage.h"
-#include "clock/ui/options/numberedit.h"
-#include "clock/ui/updown.h"
+#include "widgets/numberedit.h"
+#include "widgets/updown.h"
 #include "fakeoptionsservices.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "clock/core/languagetable.h"
-#include "clock/ui/options/numberedit.h"
+#include "widgets/numberedit.h"
 #include "clock/ui/options/timercelleditor.h"
 #include "clock/ui/options/timerinputpanel.h"
 #include "clock/ui/options/timerlistmodel.h"

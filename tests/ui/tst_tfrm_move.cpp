@@ -1,7 +1,7 @@
 #include "clock/core/languageloader.h"
 #include "clock/core/settings.h"
 #include "clock/ui/tfrm_move.h"
-#include "clock/ui/updown.h"
+#include "widgets/updown.h"
 
 #include <QDir>
 #include <QFile>

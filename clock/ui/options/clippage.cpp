@@ -2,7 +2,7 @@
 
 #include "clock/core/settings.h"
 #include "clock/ui/options/pagewidgets.h"
-#include "clock/ui/options/numberedit.h"
+#include "widgets/numberedit.h"
 #include "clock/ui/options/optionsservices.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "clock/core/options/optionslines.h"
 #include "clock/core/settings.h"
 #include "clock/ui/options/formwidgets.h"
-#include "clock/ui/options/numberedit.h"
+#include "widgets/numberedit.h"
 #include "clock/ui/options/pagewidgets.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "clock/ui/options/timercelleditor.h"
 
-#include "clock/ui/options/numberedit.h"
+#include "widgets/numberedit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "clock/ui/options/timerinputpanel.h"
 
 #include "clock/core/languagetable.h"
-#include "clock/ui/options/numberedit.h"
+#include "widgets/numberedit.h"
 #include "clock/ui/options/pagewidgets.h"
 #include "clock/ui/launchericons.h"
 

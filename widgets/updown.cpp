@@ -1,6 +1,5 @@
-#include "clock/ui/updown.h"
+#include "widgets/updown.h"
 
-#include "clock/core/movedialog.h"
 #include "common/editclamp.h"
 
 #include <QKeyEvent>

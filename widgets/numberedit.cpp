@@ -1,20 +1,12 @@
-#include "clock/ui/options/numberedit.h"
+#include "widgets/numberedit.h"
 
-#include "clock/ui/updown.h"
+#include "widgets/updown.h"
 #include "common/editclamp.h"
 
 #include <QLineEdit>
 #include <QResizeEvent>
 
 namespace hv {
-
-namespace {
-
-// The up-down's place inside its edit, as the dialog's forms have it.
-constexpr int upDownInset = 18;
-constexpr int upDownWidth = 16;
-
-} // namespace
 
 NumberEdit::NumberEdit(const QString &editName, const QString &upDownName, int minimum, int maximum, QWidget *parent)
     : QWidget(parent)
@@ -25,7 +17,7 @@ NumberEdit::NumberEdit(const QString &editName, const QString &upDownName, int m
     m_upDown->setObjectName(upDownName);
     m_upDown->setRange(minimum, maximum);
     // The typed text stays clear of the arrows.
-    m_edit->setTextMargins(0, 0, upDownInset, 0);
+    m_edit->setTextMargins(0, 0, m_placement.inset, 0);
     m_upDown->raise();
     setFocusProxy(m_edit);
     setSizePolicy(m_edit->sizePolicy());
@@ -38,6 +30,13 @@ void NumberEdit::setRange(int minimum, int maximum)
     m_upDown->setRange(minimum, maximum);
     if (!m_edit->text().isEmpty())
         keepClamped(false);
+}
+
+void NumberEdit::setUpDownPlacement(UpDownPlacement placement)
+{
+    m_placement = placement;
+    m_edit->setTextMargins(0, 0, placement.inset, 0);
+    placeUpDown();
 }
 
 int NumberEdit::minimum() const
@@ -98,7 +97,9 @@ void NumberEdit::keepClamped(bool typing)
 void NumberEdit::placeUpDown()
 {
     const QRect edit = m_edit->geometry();
-    m_upDown->setGeometry(edit.x() + edit.width() - upDownInset, edit.y() + 2, upDownWidth, edit.height() - 4);
+    const int height = m_placement.height > 0 ? m_placement.height : edit.height() - 4;
+    const int top = edit.y() + (edit.height() - height) / 2;
+    m_upDown->setGeometry(edit.x() + edit.width() - m_placement.inset, top, m_placement.width, height);
 }
 
 } // namespace hv

@@ -10,7 +10,7 @@ namespace hv {
 
 class UpDown;
 
-// A number edit of the options dialog with its up-down inside the edit's right end. Whatever is
+// A number edit with its up-down inside the edit's right end. Whatever is
 // typed is replaced at once by the number clamped to the range (a text that is no number counts
 // as the minimum); only a lone minus sign waits for its digits until the edit is left. The edit
 // starts empty.
@@ -22,6 +22,15 @@ class NumberEdit : public QWidget
     Q_OBJECT
 
 public:
+    // Where the up-down sits: its left edge inset from the edit's right end, its size. A height of
+    // 0 follows the edit, 2 px clear of its top and bottom; a set height is centred.
+    struct UpDownPlacement
+    {
+        int inset = 18;
+        int width = 16;
+        int height = 0;
+    };
+
     NumberEdit(const QString &editName, const QString &upDownName, int minimum, int maximum, QWidget *parent);
 
     // A text already there is clamped to the new range.
@@ -34,6 +43,8 @@ public:
     // The number the text holds; nothing for a text that is no number.
     std::optional<int> number() const;
     void setValue(int value);
+
+    void setUpDownPlacement(UpDownPlacement placement);
 
     QLineEdit *lineEdit() const { return m_edit; }
     UpDown *upDown() const { return m_upDown; }
@@ -50,6 +61,7 @@ private:
 
     QLineEdit *m_edit;
     UpDown *m_upDown;
+    UpDownPlacement m_placement;
 };
 
 } // namespace hv

@@ -1,0 +1,18 @@
+#include "editor/ui/systemeditordesktop.h"
+#include "editor/ui/tfrm_skin.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("hs_create"));
+    QApplication::setApplicationDisplayName(QString::fromUtf16(hv::skinWindowTitle));
+
+    hv::SystemEditorDesktop desktop;
+    hv::Tfrm_skin window(desktop, *QRandomGenerator::global(), QApplication::applicationDirPath());
+    window.show();
+    window.placeOnScreen();
+    return QApplication::exec();
+}

@@ -1,0 +1,134 @@
+#include "editor/ui/partdialog.h"
+
+#include "common/editclamp.h"
+#include "editor/document/editorplacement.h"
+#include "widgets/numberedit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace hv {
+
+namespace {
+
+constexpr int margin = 8;
+constexpr int buttonWidth = 92;
+constexpr int buttonHeight = 28;
+constexpr int noteHeight = 84;
+constexpr int bodyHeight = PartDialog::clientSize.height() - noteHeight - 2 * margin;
+
+// The editor's spin buttons: a 14-pixel square inside the field's right end.
+constexpr NumberEdit::UpDownPlacement spinPlacement{16, 14, 14};
+
+} // namespace
+
+QFont editorFont(QFont base)
+{
+    base.setPixelSize(12);
+    return base;
+}
+
+PartDialog::PartDialog(const PartDialogContext &context, const PartDialogForm &form)
+    : QDialog(context.mainWindow)
+    , m_context(context)
+    , m_body(new QWidget(this))
+    , m_note(new QPlainTextEdit(this))
+    , m_ok(new QPushButton(u"O.K"_s, this))
+    , m_cancel(new QPushButton(u"キャンセル"_s, this))
+{
+    setObjectName(form.name);
+    setWindowTitle(form.caption);
+    setFont(editorFont(font()));
+    setFixedSize(clientSize);
+    m_body->setGeometry(0, 0, clientSize.width(), bodyHeight);
+
+    const int noteTop = clientSize.height() - margin - noteHeight;
+    const int noteWidth = clientSize.width() - 3 * margin - buttonWidth;
+    m_note->setObjectName(u"main_memo"_s);
+    m_note->setGeometry(margin, noteTop, noteWidth, noteHeight);
+    m_note->setReadOnly(true);
+    m_note->setFocusPolicy(Qt::NoFocus);
+    m_note->setPlainText(form.note.join(u'\n'));
+
+    const int buttonLeft = clientSize.width() - margin - buttonWidth;
+    m_ok->setObjectName(form.okName);
+    m_ok->setGeometry(buttonLeft, noteTop + 12, buttonWidth, buttonHeight);
+    m_ok->setDefault(true);
+    m_cancel->setObjectName(form.cancelName);
+    m_cancel->setGeometry(buttonLeft, noteTop + 12 + buttonHeight + 8, buttonWidth, buttonHeight);
+    connect(m_ok, &QPushButton::clicked, this, &PartDialog::confirm);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (context.mainWindow)
+        move(partDialogPosition(context.mainWindow->frameGeometry()));
+}
+
+void PartDialog::showEvent(QShowEvent *event)
+{
+    // Loaded once: a dialog hidden and shown again by the window system keeps what was typed.
+    if (!m_loaded) {
+        m_loaded = true;
+        loadDocument(m_context.document.fields);
+    }
+    QDialog::showEvent(event);
+}
+
+QLabel *PartDialog::heading(const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, m_body);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLabel *PartDialog::rowLabel(const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, m_body);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit *PartDialog::numberField(const QString &name, FieldRange range, int maxLength, const QRect &geometry)
+{
+    auto *field = new QLineEdit(m_body);
+    field->setObjectName(name);
+    field->setMaxLength(maxLength);
+    field->setGeometry(geometry);
+    connect(field, &QLineEdit::textChanged, field, [field, range](const QString &text) {
+        const QString clamped = QString::number(clampEditValue(text, range.minimum, range.maximum));
+        // Only a real change is written back, so the replacement starts no second round.
+        if (clamped != text)
+            field->setText(clamped);
+    });
+    field->setText(QString::number(range.minimum));
+    return field;
+}
+
+NumberEdit *PartDialog::spinField(const QString &name, FieldRange range, int maxLength, const QRect &geometry)
+{
+    auto *field = new NumberEdit(name, name + u"_spin"_s, range.minimum, range.maximum, m_body);
+    field->setUpDownPlacement(spinPlacement);
+    field->lineEdit()->setMaxLength(maxLength);
+    field->setGeometry(geometry);
+    field->setValue(range.minimum);
+    return field;
+}
+
+int PartDialog::numberOf(const QLineEdit &field, int fallback)
+{
+    bool ok = false;
+    const int value = field.text().toInt(&ok, 10);
+    return ok ? value : fallback;
+}
+
+void PartDialog::confirm()
+{
+    storeDocument(m_context.document.fields);
+    accept();
+}
+
+} // namespace hv

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "editor/document/skindocument.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace hv {
+
+class EditorDesktop;
+class NumberEdit;
+
+// What every part dialog works with: the editor's one document, the desktop for file dialogs,
+// and the main window it opens below.
+struct PartDialogContext
+{
+    SkinDocument &document;
+    EditorDesktop &desktop;
+    QWidget *mainWindow = nullptr;
+};
+
+// The form of one part dialog: its name, caption, the note at its foot and its two buttons.
+struct PartDialogForm
+{
+    QString name;
+    QString caption;
+    QStringList note;
+    QString okName = QStringLiteral("main_btnOk");
+    QString cancelName = QStringLiteral("main_btnCan");
+};
+
+// A modal dialog that edits one group of document fields. Its controls are loaded from the
+// document when it is first shown and stored into the document by "O.K"; "キャンセル" and Escape
+// leave the document as it was. Subclasses build their controls on body() and say how each
+// control maps to its field.
+//
+//     Tfrm_back dialog(context);
+//     if (dialog.exec() == QDialog::Accepted) ...   // the document holds the new values
+class PartDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The client size every part dialog has.
+    static constexpr QSize clientSize{620, 420};
+
+    PartDialog(const PartDialogContext &context, const PartDialogForm &form);
+
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+protected:
+    virtual void loadDocument(const SkinDocumentFields &fields) = 0;
+    virtual void storeDocument(SkinDocumentFields &fields) const = 0;
+
+    void showEvent(QShowEvent *event) override;
+
+    // The area above the note, where the dialog's own controls go.
+    QWidget *body() const { return m_body; }
+    EditorDesktop &desktop() const { return m_context.desktop; }
+
+    // A heading of the body ("○..."), at its place.
+    QLabel *heading(const QString &text, const QRect &geometry);
+    QLabel *rowLabel(const QString &text, const QRect &geometry);
+    // A decimal field that always holds a number in range: whatever is typed is replaced at once
+    // by the clamped number, an empty or non-numeric text by the minimum.
+    QLineEdit *numberField(const QString &name, FieldRange range, int maxLength, const QRect &geometry);
+    // A number field with a spin button inside its right end, wrapping at both ends.
+    NumberEdit *spinField(const QString &name, FieldRange range, int maxLength, const QRect &geometry);
+
+    // The value a number field holds; the fallback when its text is no number.
+    static int numberOf(const QLineEdit &field, int fallback);
+
+private:
+    void confirm();
+
+    PartDialogContext m_context;
+    QWidget *m_body;
+    QPlainTextEdit *m_note;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
+    bool m_loaded = false;
+};
+
+// The editor's 12-pixel face: the platform's sans-serif, whose fallbacks draw the Japanese text.
+QFont editorFont(QFont base);
+
+} // namespace hv

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The skin editor under a window manager: its main window starts, each part dialog opens from
+# its button right below the main window, and the main window and every dialog are photographed
+# for the user guide (PNG files in screenshots/ of the build folder). Run on an X server without
+# a window manager (it starts openbox; ctest: on_display.sh); needs openbox, xdotool, xwd, xprop,
+# xwininfo, xlogo and python3.
+set -euo pipefail
+hs=$1
+data=$(mktemp -d)
+shots=$(cd "$(dirname "$hs")/../.." && pwd)/screenshots
+here=$(dirname "$0")
+# shellcheck source=tests/x11/clocksession.sh
+. "$here/clocksession.sh"
+
+wait_window() {
+  local name=$1 found=""
+  for _ in $(seq 1 100); do
+    found=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+# The outer frame of a managed window: left top width height.
+frame() {
+  local info extents left right top bottom
+  info=$(xwininfo -id "$1")
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  local x y w h
+  x=$(awk '/Absolute upper-left X/ { print $4 }' <<< "$info")
+  y=$(awk '/Absolute upper-left Y/ { print $4 }' <<< "$info")
+  w=$(awk '/Width:/ { print $2 }' <<< "$info")
+  h=$(awk '/Height:/ { print $2 }' <<< "$info")
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+shoot() {
+  xwd -silent -id "$1" > "$data/shot.xwd"
+  python3 "$here/xwd2png.py" "$data/shot.xwd" "$shots/$2.png" || fail "the screenshot $2 could not be written"
+}
+
+start_window_manager
+mkdir -p "$shots"
+(cd "$data" && QT_QPA_PLATFORM=xcb exec "$hs") &
+pid=$!
+main=$(wait_window '^Horvane Skin Create !!$')
+[ -n "$main" ] || fail "the editor's window did not appear"
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+sleep 0.5
+shoot "$main" hs_create-main
+read -r mx my mw mh < <(frame "$main")
+
+# Keyboard only: the first part button has the focus, Space opens its dialog, Escape closes it,
+# Tab goes on to the next button that has a dialog.
+captions=('^bmp\.1$' '^bmp\.2$' '^bmp\.3$' '^Bitmap の設定$' '^メイン画面の背景の設定$' '^情報の設定$')
+names=(bmp1 bmp2 bmp3 bmps back info)
+for i in "${!names[@]}"; do
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool key space
+  dialog=$(wait_window "${captions[$i]}")
+  [ -n "$dialog" ] || fail "the ${names[$i]} dialog did not open"
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  sleep 0.4
+  read -r dx dy _ _ < <(frame "$dialog")
+  [ "$dx" -eq "$mx" ] && [ "$dy" -eq $((my + mh)) ] \
+    || fail "the ${names[$i]} dialog sits at $dx,$dy, not below the main window ($mx,$my ${mw}x$mh)"
+  shoot "$dialog" "hs_create-${names[$i]}"
+  xdotool key Escape
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "${captions[$i]}" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  xdotool search --onlyvisible --name "${captions[$i]}" >/dev/null 2>&1 && fail "Escape left the ${names[$i]} dialog open"
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool key Tab
+  sleep 0.2
+done
+echo "PASS (main window and ${#names[@]} dialogs in $shots)"
