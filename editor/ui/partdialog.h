@@ -16,13 +16,23 @@ namespace hv {
 class EditorDesktop;
 class NumberEdit;
 
+// Where the skin being edited is drawn while it is edited; the editor may have none open.
+class DocumentPreview
+{
+public:
+    virtual ~DocumentPreview() = default;
+    // Draws these fields in place of whatever was drawn before, until the next call.
+    virtual void showFields(const SkinDocumentFields &fields) = 0;
+};
+
 // What every part dialog works with: the editor's one document, the desktop for file dialogs,
-// and the main window it opens below.
+// the main window it opens below, and the preview to show unconfirmed changes in, if any.
 struct PartDialogContext
 {
     SkinDocument &document;
     EditorDesktop &desktop;
     QWidget *mainWindow = nullptr;
+    DocumentPreview *preview = nullptr;
 };
 
 // The form of one part dialog: its name, caption, the note at its foot and its two buttons.
