@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
 
     hv::SystemEditorDesktop desktop;
     hv::Tfrm_skin window(desktop, *QRandomGenerator::global(), QApplication::applicationDirPath());
-    window.show();
     window.placeOnScreen();
+    window.show();
     return QApplication::exec();
 }
