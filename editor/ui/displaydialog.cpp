@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace hv {
@@ -58,6 +60,11 @@ QComboBox *modeList(const QString &name, const QStringList &captions, const QRec
     list->setCurrentIndex(0);
     list->setGeometry(geometry);
     return list;
+}
+
+void showNumber(QLineEdit &field, FieldRange range, int value)
+{
+    field.setText(QString::number(std::clamp(value, range.minimum, range.maximum)));
 }
 
 QLineEdit *descriptionField(const QString &name, const QRect &geometry, QWidget *parent)
@@ -120,11 +127,12 @@ void DisplayDialog::loadDocument(const SkinDocumentFields &fields)
         // A mode the list does not have (a hand-edited work file) leaves the first item chosen.
         if (values.mode >= 0 && values.mode < row.mode->count())
             row.mode->setCurrentIndex(values.mode);
-        // The spin field clamps: a set of 0, as a reset document holds, shows as 1.
-        row.set->setValue(values.set);
+        // A set of 0, as a reset document holds, shows as 1; clamped before it is shown, as a
+        // number longer than the one-character field would be cut short instead.
+        row.set->setValue(std::clamp(values.set, fieldRange::pictureSet.minimum, fieldRange::pictureSet.maximum));
         row.format->setText(values.format);
-        row.x->setText(QString::number(values.position.x()));
-        row.y->setText(QString::number(values.position.y()));
+        showNumber(*row.x, fieldRange::position, values.position.x());
+        showNumber(*row.y, fieldRange::position, values.position.y());
     }
 }
 

@@ -94,10 +94,10 @@ void Tfrm_alg1::loadDocument(const SkinDocumentFields &fields)
         // A mode the list does not have (a hand-edited work file) leaves the first item chosen.
         if (fields.analogMode[i] >= 0 && fields.analogMode[i] < clock.mode->count())
             clock.mode->setCurrentIndex(fields.analogMode[i]);
-        clock.x->setText(QString::number(fields.analogPos[i].x()));
-        clock.y->setText(QString::number(fields.analogPos[i].y()));
-        clock.width->setText(QString::number(fields.analogWidth[i]));
-        clock.height->setText(QString::number(fields.analogHeight[i]));
+        showNumber(*clock.x, fieldRange::position, fields.analogPos[i].x());
+        showNumber(*clock.y, fieldRange::position, fields.analogPos[i].y());
+        showNumber(*clock.width, fieldRange::metric, fields.analogWidth[i]);
+        showNumber(*clock.height, fieldRange::metric, fields.analogHeight[i]);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "editor/ui/tfrm_skey.h"
 
+#include "editor/ui/displaydialog.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -77,8 +79,8 @@ void Tfrm_skey::loadDocument(const SkinDocumentFields &fields)
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         const Button &button = m_buttons[i];
         button.use->setChecked(fields.buttonUse[i] == 1);
-        button.x->setText(QString::number(fields.buttonPos[i].x()));
-        button.y->setText(QString::number(fields.buttonPos[i].y()));
+        showNumber(*button.x, fieldRange::position, fields.buttonPos[i].x());
+        showNumber(*button.y, fieldRange::position, fields.buttonPos[i].y());
     }
 }
 
