@@ -19,8 +19,7 @@ constexpr int rowTop = 28;
 constexpr int rowPitch = 22;
 constexpr int rowHeight = 20;
 constexpr int numberWidth = 24;
-constexpr int modeWidth = 400;
-constexpr int setLeft = 448;
+constexpr int setLeft = 400;
 constexpr int formatWidth = 96;
 constexpr int positionLeft = 200;
 constexpr int positionLabelWidth = 52;
@@ -81,11 +80,13 @@ DisplayDialog::DisplayDialog(const PartDialogContext &context, const PartDialogF
     : PartDialog(context, form)
     , m_kind(kind)
 {
-    heading(u"○どのように描画するか"_s, {left, 6, setLeft - left - 12, 18});
-    heading(u"○描画で使用する Bitmap の番号"_s, {setLeft, 6, clientSize.width() - setLeft - left, 18});
+    // The modes' long captions take the whole width; the other three groups share the rows below.
+    const int width = clientSize.width() - 2 * left;
+    heading(u"○どのように描画するか"_s, {left, 6, width, 18});
     const int lowerTop = rowTop + kind.count * rowPitch + 8;
     heading(u"○記述式の描画条件"_s, {left, lowerTop, positionLeft - left - 8, 18});
-    heading(u"○メイン画面に描画する位置"_s, {positionLeft, lowerTop, clientSize.width() - positionLeft - left, 18});
+    heading(u"○メイン画面に描画する位置"_s, {positionLeft, lowerTop, setLeft - positionLeft - 8, 18});
+    heading(u"○描画で使用する Bitmap の番号"_s, {setLeft, lowerTop, clientSize.width() - setLeft - left, 18});
 
     // A lone display leaves the row numbers out, and so its controls sit where the numbers would.
     const int inset = kind.numbered ? numberWidth + 4 : 0;
@@ -96,14 +97,14 @@ DisplayDialog::DisplayDialog(const PartDialogContext &context, const PartDialogF
         const int lowerRow = lowerTop + 22 + i * rowPitch;
         if (kind.numbered) {
             rowLabel(rowNumber, {left, top, numberWidth, rowHeight});
-            rowLabel(rowNumber, {setLeft, top, numberWidth, rowHeight});
+            rowLabel(rowNumber, {setLeft, lowerRow, numberWidth, rowHeight});
             rowLabel(rowNumber, {left, lowerRow, numberWidth, rowHeight});
         }
         Row row{};
         row.mode = modeList(u"main_cmb%1Sts%2"_s.arg(kind.group, number), kind.modes,
-                            {left + inset, top, modeWidth, rowHeight}, body());
+                            {left + inset, top, width - inset, rowHeight}, body());
         row.set = spinField(u"main_edt%1Use%2"_s.arg(kind.group, number), fieldRange::pictureSet, 1,
-                            {setLeft + inset, top, 44, rowHeight});
+                            {setLeft + inset, lowerRow, 44, rowHeight});
         row.format = descriptionField(u"main_edt%1Str%2"_s.arg(kind.group, number),
                                       {left + inset, lowerRow, formatWidth, rowHeight}, body());
 

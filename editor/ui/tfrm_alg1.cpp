@@ -15,7 +15,7 @@ namespace hv {
 namespace {
 
 constexpr int left = 8;
-constexpr int indent = 20;
+constexpr int indent = 12;
 constexpr int clockPitch = 100;
 constexpr int rowHeight = 20;
 constexpr int fieldWidth = 48;
@@ -50,8 +50,9 @@ Tfrm_alg1::Tfrm_alg1(const PartDialogContext &context, HandsEditorOpener opener)
 
         const int modeTop = top + 20;
         rowLabel(u"どのように描画するか"_s, {indent, modeTop, captionWidth, rowHeight});
+        const int modeLeft = indent + captionWidth + 4;
         clock.mode = modeList(u"main_cmbAlgSts"_s + number, displayModeCaptions(),
-                              {indent + captionWidth + 4, modeTop, 420, rowHeight}, body());
+                              {modeLeft, modeTop, clientSize.width() - left - modeLeft, rowHeight}, body());
 
         const int positionTop = top + 44;
         const int yColumn = indent + positionLabelWidth + fieldWidth + 12;
@@ -63,7 +64,7 @@ Tfrm_alg1::Tfrm_alg1(const PartDialogContext &context, HandsEditorOpener opener)
                               {yColumn + positionLabelWidth + 4, positionTop, fieldWidth, rowHeight});
 
         const int sizeTop = top + 68;
-        const int heightColumn = indent + sizeLabelWidth + fieldWidth + 12;
+        const int heightColumn = indent + sizeLabelWidth + fieldWidth + 8;
         rowLabel(u"%1 の幅 :"_s.arg(name), {indent, sizeTop, sizeLabelWidth, rowHeight});
         clock.width = numberField(u"main_edtAlgWt"_s + number, fieldRange::metric, 4,
                                   {indent + sizeLabelWidth + 4, sizeTop, fieldWidth, rowHeight});
@@ -71,7 +72,7 @@ Tfrm_alg1::Tfrm_alg1(const PartDialogContext &context, HandsEditorOpener opener)
         clock.height = numberField(u"main_edtAlgHt"_s + number, fieldRange::metric, 4,
                                    {heightColumn + sizeLabelWidth + 4, sizeTop, fieldWidth, rowHeight});
 
-        const int handsLeft = heightColumn + sizeLabelWidth + fieldWidth + 16;
+        const int handsLeft = heightColumn + sizeLabelWidth + fieldWidth + 8;
         clock.hands = new QPushButton(u"%1 の針の設定をする"_s.arg(name), body());
         clock.hands->setObjectName(u"main_btnAlg"_s + number);
         clock.hands->setGeometry(handsLeft, sizeTop - 1, clientSize.width() - left - handsLeft, rowHeight + 2);
