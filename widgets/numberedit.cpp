@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace hv {
 
 NumberEdit::NumberEdit(const QString &editName, const QString &upDownName, int minimum, int maximum, QWidget *parent)
@@ -63,7 +65,8 @@ std::optional<int> NumberEdit::number() const
 
 void NumberEdit::setValue(int value)
 {
-    m_edit->setText(QString::number(value));
+    // Clamped before it is shown: an edit with a length limit would cut a long number short.
+    m_edit->setText(QString::number(std::clamp(value, minimum(), maximum())));
 }
 
 QSize NumberEdit::sizeHint() const

@@ -61,11 +61,6 @@ QComboBox *modeList(const QString &name, const QStringList &captions, const QRec
     return list;
 }
 
-void showNumber(QLineEdit &field, FieldRange range, int value)
-{
-    field.setText(QString::number(std::clamp(value, range.minimum, range.maximum)));
-}
-
 QLineEdit *descriptionField(const QString &name, const QRect &geometry, QWidget *parent)
 {
     auto *field = new QLineEdit(parent);

@@ -17,10 +17,6 @@ const QStringList &countdownModeCaptions();
 // The combo boxes the part dialogs use: a drop-down list of these items, the first selected.
 QComboBox *modeList(const QString &name, const QStringList &captions, const QRect &geometry, QWidget *parent);
 
-// Shows a document value in a number field. Clamped first: a value with more digits than the
-// field takes would otherwise be cut short before the field could clamp it.
-void showNumber(QLineEdit &field, FieldRange range, int value);
-
 // The longest description string a display takes; it is kept as typed, tokens unchecked.
 inline constexpr int descriptionLimit = 10;
 

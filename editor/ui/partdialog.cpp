@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace hv {
@@ -25,6 +27,11 @@ constexpr int bodyHeight = PartDialog::clientSize.height() - noteHeight - 2 * ma
 constexpr NumberEdit::UpDownPlacement spinPlacement{16, 14, 14};
 
 } // namespace
+
+void showNumber(QLineEdit &field, FieldRange range, int value)
+{
+    field.setText(QString::number(std::clamp(value, range.minimum, range.maximum)));
+}
 
 QFont editorFont(QFont base)
 {

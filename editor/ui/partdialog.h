@@ -98,6 +98,10 @@ private:
     bool m_loaded = false;
 };
 
+// Shows a document value in a number field. Clamped first: a value with more digits than the
+// field takes would otherwise be cut short before the field could clamp it.
+void showNumber(QLineEdit &field, FieldRange range, int value);
+
 // The editor's 12-pixel face: the platform's sans-serif, whose fallbacks draw the Japanese text.
 QFont editorFont(QFont base);
 

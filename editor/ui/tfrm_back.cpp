@@ -66,7 +66,7 @@ void Tfrm_back::loadDocument(const SkinDocumentFields &fields)
 {
     for (int i = 0; i < documentBackgroundCount; ++i) {
         m_use[i]->setValue(fields.backNumber[i]);
-        m_span[i]->setText(QString::number(fields.backSpan[i]));
+        showNumber(*m_span[i], fieldRange::backSpan, fields.backSpan[i]);
     }
     m_transparent->setChecked(fields.backTransparent == 1);
     (fields.backTransparentTopLeft == 1 ? m_topLeft : m_bottomLeft)->setChecked(true);

@@ -66,7 +66,7 @@ void Tfrm_bmps::loadDocument(const SkinDocumentFields &fields)
     const auto &metrics = bitmapMetrics();
     for (size_t m = 0; m < metrics.size(); ++m) {
         for (int set = 0; set < documentSetCount; ++set)
-            m_fields[m][set]->setText(QString::number((fields.*metrics[m].field)[set]));
+            showNumber(*m_fields[m][set], fieldRange::metric, (fields.*metrics[m].field)[set]);
     }
 }
 

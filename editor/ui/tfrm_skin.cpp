@@ -5,9 +5,14 @@
 #include "editor/document/workfile.h"
 #include "editor/ui/bitmapdialogs.h"
 #include "editor/ui/editordesktop.h"
+#include "editor/ui/tfrm_alg1.h"
 #include "editor/ui/tfrm_back.h"
 #include "editor/ui/tfrm_bmps.h"
+#include "editor/ui/tfrm_cnt1.h"
+#include "editor/ui/tfrm_cunt.h"
 #include "editor/ui/tfrm_info.h"
+#include "editor/ui/tfrm_skey.h"
+#include "editor/ui/tfrm_str1.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +36,11 @@ std::unique_ptr<PartDialog> make(const PartDialogContext &context)
     return std::make_unique<Dialog>(context);
 }
 
+std::unique_ptr<PartDialog> makeAnalogDialog(const PartDialogContext &context)
+{
+    return std::make_unique<Tfrm_alg1>(context, HandsEditorOpener());
+}
+
 // The row of part buttons; a button without a dialog stays disabled until its dialog exists.
 struct PartButton
 {
@@ -45,11 +55,11 @@ constexpr PartButton partButtons[] = {
     {u"skin_btnBmp3", u"bmp.3", &make<Tfrm_bmp3>},
     {u"skin_btnBmpSet", u"bmp設定", &make<Tfrm_bmps>},
     {u"skin_btnBack", u"背景", &make<Tfrm_back>},
-    {u"skin_btnCnt1", u"数字", nullptr},
-    {u"skin_btnStr1", u"文字", nullptr},
-    {u"skin_btnAlg1", u"アナログ", nullptr},
-    {u"skin_btnCunt", u"カウント", nullptr},
-    {u"skin_btnSkey", u"ショート", nullptr},
+    {u"skin_btnCnt1", u"数字", &make<Tfrm_cnt1>},
+    {u"skin_btnStr1", u"文字", &make<Tfrm_str1>},
+    {u"skin_btnAlg1", u"アナログ", &makeAnalogDialog},
+    {u"skin_btnCunt", u"カウント", &make<Tfrm_cunt>},
+    {u"skin_btnSkey", u"ショート", &make<Tfrm_skey>},
     {u"skin_btnInfo", u"情報", &make<Tfrm_info>},
 };
 

@@ -79,11 +79,11 @@ private Q_SLOTS:
         QTest::newRow("bmp.3") << u"skin_btnBmp3"_s << u"bmp.3"_s << u"frm_bmp3"_s;
         QTest::newRow("bmp settings") << u"skin_btnBmpSet"_s << u"bmp設定"_s << u"frm_bmps"_s;
         QTest::newRow("background") << u"skin_btnBack"_s << u"背景"_s << u"frm_back"_s;
-        QTest::newRow("digits") << u"skin_btnCnt1"_s << u"数字"_s << QString();
-        QTest::newRow("strings") << u"skin_btnStr1"_s << u"文字"_s << QString();
-        QTest::newRow("analog") << u"skin_btnAlg1"_s << u"アナログ"_s << QString();
-        QTest::newRow("countdown") << u"skin_btnCunt"_s << u"カウント"_s << QString();
-        QTest::newRow("short keys") << u"skin_btnSkey"_s << u"ショート"_s << QString();
+        QTest::newRow("digits") << u"skin_btnCnt1"_s << u"数字"_s << u"frm_cnt1"_s;
+        QTest::newRow("strings") << u"skin_btnStr1"_s << u"文字"_s << u"frm_str1"_s;
+        QTest::newRow("analog") << u"skin_btnAlg1"_s << u"アナログ"_s << u"frm_alg1"_s;
+        QTest::newRow("countdown") << u"skin_btnCunt"_s << u"カウント"_s << u"frm_cunt"_s;
+        QTest::newRow("short keys") << u"skin_btnSkey"_s << u"ショート"_s << u"frm_skey"_s;
         QTest::newRow("information") << u"skin_btnInfo"_s << u"情報"_s << u"frm_info"_s;
     }
 

@@ -227,6 +227,10 @@ private Q_SLOTS:
         auto dialog = editor.open(maker<Tfrm_bmps>());
         auto &edit = control<QLineEdit>(*dialog, name);
         QCOMPARE(edit.text(), QString::number((editor.document.fields.*field)[set]));
+        (editor.document.fields.*field)[set] = 123456; // longer than the field takes
+        auto tooLong = editor.open(maker<Tfrm_bmps>());
+        QCOMPARE(control<QLineEdit>(*tooLong, name).text(), u"9999"_s);
+        tooLong->cancelButton()->click();
         QCOMPARE(edit.maxLength(), 4);
         const auto labels = dialog->findChildren<QLabel *>();
         QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const QLabel *l) {
@@ -252,11 +256,14 @@ private Q_SLOTS:
     {
         Editor editor;
         editor.document.fields.backNumber[9] = 4;
-        editor.document.fields.backSpan[0] = 250000; // from a hand-edited work file
+        // From a hand-edited work file: longer than the fields take.
+        editor.document.fields.backNumber[0] = 12;
+        editor.document.fields.backSpan[0] = 2500000;
         auto dialog = editor.open(maker<Tfrm_back>());
         auto &span1 = control<QLineEdit>(*dialog, u"main_edtBackSpl01"_s);
-        // Shown, a value beyond the range is in range at once.
+        // Shown, a value beyond the range is its maximum, not its first digits.
         QCOMPARE(span1.text(), u"172800"_s);
+        QCOMPARE(control<QLineEdit>(*dialog, u"main_edtBackUse01"_s).text(), u"9"_s);
         auto &span2 = control<QLineEdit>(*dialog, u"main_edtBackSpl02"_s);
         span2.selectAll();
         QTest::keyClicks(&span2, u"200000"_s);
