@@ -159,8 +159,6 @@ public:
     ColourPair swatch(SwatchId id) const;
     void setSwatch(SwatchId id, const ColourPair &colours);
 
-    const std::array<int, componentCount> &components() const { return m_components; }
-
     bool operator==(const HandColours &) const = default;
 
 private:

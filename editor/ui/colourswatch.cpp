@@ -3,11 +3,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace hv {
 
 QColor toQColor(const Rgb &colour)
 {
-    return QColor(colour.red, colour.green, colour.blue);
+    // A hand-edited work file may hold any number; the document keeps it, the swatch shows it clamped.
+    const auto component = [](int value) { return std::clamp(value, 0, 255); };
+    return QColor(component(colour.red), component(colour.green), component(colour.blue));
 }
 
 ColourSwatch::ColourSwatch(QWidget *parent)
