@@ -5,6 +5,7 @@
 #include "editor/document/workfile.h"
 #include "editor/ui/bitmapdialogs.h"
 #include "editor/ui/editordesktop.h"
+#include "editor/ui/tfrm_alg.h"
 #include "editor/ui/tfrm_alg1.h"
 #include "editor/ui/tfrm_back.h"
 #include "editor/ui/tfrm_bmps.h"
@@ -38,7 +39,7 @@ std::unique_ptr<PartDialog> make(const PartDialogContext &context)
 
 std::unique_ptr<PartDialog> makeAnalogDialog(const PartDialogContext &context)
 {
-    return std::make_unique<Tfrm_alg1>(context, HandsEditorOpener());
+    return std::make_unique<Tfrm_alg1>(context, &runHandsEditor);
 }
 
 // The row of part buttons; a button without a dialog stays disabled until its dialog exists.

@@ -4,11 +4,6 @@ namespace hv {
 
 namespace {
 
-constexpr qsizetype needleGroupLength = 11;
-constexpr qsizetype centreGroupLength = 4;
-constexpr qsizetype chipGroupLength = 10;
-constexpr qsizetype pictureGroupLength = 7;
-
 std::optional<int> twoDigits(QByteArrayView group, qsizetype at)
 {
     const char high = group[at];
@@ -47,12 +42,12 @@ std::optional<NeedleStyle> parseNeedle(QByteArrayView style, qsizetype start)
     const auto g = group(style, start, needleGroupLength);
     if (!g)
         return std::nullopt;
-    const auto lineWidth = twoDigits(*g, 3);
-    const auto overallWidth = twoDigits(*g, 5);
-    const auto reach = length(*g, 7);
+    const auto lineWidth = twoDigits(*g, needleField::lineWidth);
+    const auto overallWidth = twoDigits(*g, needleField::overallWidth);
+    const auto reach = length(*g, needleField::numerator);
     if (!lineWidth || !overallWidth || !reach)
         return std::nullopt;
-    return NeedleStyle{(*g)[1], (*g)[2], *lineWidth, *overallWidth, *reach};
+    return NeedleStyle{(*g)[needleField::design], (*g)[needleField::shape], *lineWidth, *overallWidth, *reach};
 }
 
 std::optional<CentreStyle> parseCentre(QByteArrayView style, qsizetype start)
@@ -60,10 +55,10 @@ std::optional<CentreStyle> parseCentre(QByteArrayView style, qsizetype start)
     const auto g = group(style, start, centreGroupLength);
     if (!g)
         return std::nullopt;
-    const auto width = twoDigits(*g, 2);
+    const auto width = twoDigits(*g, centreField::width);
     if (!width)
         return std::nullopt;
-    return CentreStyle{(*g)[1], *width};
+    return CentreStyle{(*g)[centreField::design], *width};
 }
 
 std::optional<ChipStyle> parseChip(QByteArrayView style, qsizetype start)
@@ -71,11 +66,11 @@ std::optional<ChipStyle> parseChip(QByteArrayView style, qsizetype start)
     const auto g = group(style, start, chipGroupLength);
     if (!g)
         return std::nullopt;
-    const auto width = twoDigits(*g, 4);
-    const auto reach = length(*g, 6);
+    const auto width = twoDigits(*g, chipField::width);
+    const auto reach = length(*g, chipField::numerator);
     if (!width || !reach)
         return std::nullopt;
-    return ChipStyle{(*g)[1], (*g)[2], (*g)[3], *width, *reach};
+    return ChipStyle{(*g)[chipField::design], (*g)[chipField::shape], (*g)[chipField::reverse], *width, *reach};
 }
 
 std::optional<PictureStyle> parsePicture(QByteArrayView style, qsizetype start)
@@ -83,10 +78,10 @@ std::optional<PictureStyle> parsePicture(QByteArrayView style, qsizetype start)
     const auto g = group(style, start, pictureGroupLength);
     if (!g)
         return std::nullopt;
-    const auto reach = length(*g, 3);
+    const auto reach = length(*g, pictureField::numerator);
     if (!reach)
         return std::nullopt;
-    return PictureStyle{(*g)[1], (*g)[2], *reach};
+    return PictureStyle{(*g)[pictureField::picture], (*g)[pictureField::reverse], *reach};
 }
 
 } // namespace hv

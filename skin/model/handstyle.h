@@ -16,6 +16,27 @@ inline constexpr qsizetype centreGroupStep = 5;                        // hour, 
 inline constexpr qsizetype chipGroupStep = 11;
 inline constexpr qsizetype pictureGroupStep = 8;
 
+// How long each group is; one "_" separates it from the next.
+inline constexpr qsizetype needleGroupLength = 11;
+inline constexpr qsizetype centreGroupLength = 4;
+inline constexpr qsizetype chipGroupLength = 10;
+inline constexpr qsizetype pictureGroupLength = 7;
+
+// Where each field starts within its group (0-based); the use flag is always at 0 and every
+// number has two digits.
+namespace needleField {
+inline constexpr qsizetype use = 0, design = 1, shape = 2, lineWidth = 3, overallWidth = 5, numerator = 7, denominator = 9;
+}
+namespace centreField {
+inline constexpr qsizetype use = 0, design = 1, width = 2;
+}
+namespace chipField {
+inline constexpr qsizetype use = 0, design = 1, shape = 2, reverse = 3, width = 4, numerator = 6, denominator = 8;
+}
+namespace pictureField {
+inline constexpr qsizetype use = 0, picture = 1, reverse = 2, numerator = 3, denominator = 5;
+}
+
 // A reach as a fraction of the box's half width and half height.
 struct StyleLength
 {
