@@ -34,6 +34,13 @@ void NumberEdit::setRange(int minimum, int maximum)
         keepClamped(false);
 }
 
+NumberEdit::~NumberEdit()
+{
+    // The edit outlives this part of the object: losing the focus as it goes would finish an
+    // edit on a half-destroyed NumberEdit.
+    m_edit->disconnect(this);
+}
+
 void NumberEdit::setUpDownPlacement(UpDownPlacement placement)
 {
     m_placement = placement;

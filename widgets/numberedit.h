@@ -32,6 +32,7 @@ public:
     };
 
     NumberEdit(const QString &editName, const QString &upDownName, int minimum, int maximum, QWidget *parent);
+    ~NumberEdit() override;
 
     // A text already there is clamped to the new range.
     void setRange(int minimum, int maximum);

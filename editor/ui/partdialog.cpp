@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -43,9 +44,10 @@ PartDialog::PartDialog(const PartDialogContext &context, const PartDialogForm &f
     : QDialog(context.mainWindow)
     , m_context(context)
     , m_body(new QWidget(this))
-    , m_note(new QPlainTextEdit(this))
-    , m_ok(new QPushButton(u"O.K"_s, this))
-    , m_cancel(new QPushButton(u"キャンセル"_s, this))
+    , m_foot(std::make_unique<QWidget>())
+    , m_note(new QPlainTextEdit(m_foot.get()))
+    , m_ok(new QPushButton(u"O.K"_s, m_foot.get()))
+    , m_cancel(new QPushButton(u"キャンセル"_s, m_foot.get()))
 {
     setObjectName(form.name);
     setWindowTitle(form.caption);
@@ -53,7 +55,8 @@ PartDialog::PartDialog(const PartDialogContext &context, const PartDialogForm &f
     setFixedSize(clientSize);
     m_body->setGeometry(0, 0, clientSize.width(), bodyHeight);
 
-    const int noteTop = clientSize.height() - margin - noteHeight;
+    // Foot coordinates: the foot is put below the body when the dialog is first shown.
+    const int noteTop = margin;
     const int noteWidth = clientSize.width() - 3 * margin - buttonWidth;
     m_note->setObjectName(u"main_memo"_s);
     m_note->setGeometry(margin, noteTop, noteWidth, noteHeight);
@@ -64,7 +67,6 @@ PartDialog::PartDialog(const PartDialogContext &context, const PartDialogForm &f
     const int buttonLeft = clientSize.width() - margin - buttonWidth;
     m_ok->setObjectName(form.okName);
     m_ok->setGeometry(buttonLeft, noteTop + 12, buttonWidth, buttonHeight);
-    m_ok->setDefault(true);
     m_cancel->setObjectName(form.cancelName);
     m_cancel->setGeometry(buttonLeft, noteTop + 12 + buttonHeight + 8, buttonWidth, buttonHeight);
     connect(m_ok, &QPushButton::clicked, this, &PartDialog::confirm);
@@ -79,6 +81,13 @@ void PartDialog::showEvent(QShowEvent *event)
     // Loaded once: a dialog hidden and shown again by the window system keeps what was typed.
     if (!m_loaded) {
         m_loaded = true;
+        // Joined now, after the subclass made the body's controls, so that Tab reaches the
+        // controls first and the buttons last.
+        QWidget *foot = m_foot.release();
+        foot->setParent(this);
+        foot->setGeometry(0, bodyHeight, clientSize.width(), clientSize.height() - bodyHeight);
+        foot->show();
+        m_ok->setDefault(true);
         loadDocument(m_context.document.fields);
     }
     QDialog::showEvent(event);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -62,6 +64,7 @@ public:
 
     PartDialog(const PartDialogContext &context, const PartDialogForm &form);
 
+    // Children of the dialog from its first showing on.
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
 
@@ -92,6 +95,7 @@ private:
 
     PartDialogContext m_context;
     QWidget *m_body;
+    std::unique_ptr<QWidget> m_foot; // the note and the buttons, owned here until first shown
     QPlainTextEdit *m_note;
     QPushButton *m_ok;
     QPushButton *m_cancel;

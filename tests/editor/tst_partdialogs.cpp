@@ -127,6 +127,11 @@ private Q_SLOTS:
         QCOMPARE(control<QPushButton>(*dialog, ok).text(), u"O.K"_s);
         QCOMPARE(control<QPushButton>(*dialog, cancel).text(), u"キャンセル"_s);
 
+        // Tab goes through the dialog's own controls first, then O.K and キャンセル.
+        QVERIFY(dialog->okButton()->nextInFocusChain() == dialog->cancelButton());
+        QVERIFY(dialog->cancelButton()->nextInFocusChain() == dialog.get());
+        QVERIFY(dialog->previousInFocusChain() == dialog->cancelButton());
+
         dialog->cancelButton()->click();
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(editor.document.fields, before);
