@@ -8,7 +8,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hs_create"));
-    QApplication::setApplicationDisplayName(QString::fromUtf16(hv::skinWindowTitle));
 
     hv::SystemEditorDesktop desktop;
     hv::Tfrm_skin window(desktop, *QRandomGenerator::global(), QApplication::applicationDirPath());

@@ -40,6 +40,40 @@ shoot() {
   python3 "$here/xwd2png.py" "$data/shot.xwd" "$shots/$2.png" || fail "the screenshot $2 could not be written"
 }
 
+# From the analog clock dialog: its first clock's hands button (after the mode, x, y, width and
+# height fields) opens the hands editor, centred on the screen; a click on the minute chip's
+# swatch opens the colour dialog. Both are photographed and closed with Escape.
+hands_and_colours() {
+  local alg1=$1 hands colour x y w h
+  xdotool key Tab Tab Tab Tab Tab space
+  hands=$(wait_window '^アナログ時計\.１の針に関する設定$')
+  [ -n "$hands" ] || fail "the hands button opened no hands editor"
+  xdotool windowactivate --sync "$hands" 2>/dev/null || true
+  sleep 0.4
+  read -r x y w h < <(frame "$hands")
+  [ $((x + w / 2 - 960)) -le 1 ] && [ $((960 - x - w / 2)) -le 1 ] || fail "the hands editor is not centred ($x,$y ${w}x$h)"
+  shoot "$hands" hs_create-hands
+  # The minute chip's swatch lies at 342,307 (48 x 16) in the editor's client area.
+  local info
+  info=$(xwininfo -id "$hands")
+  x=$(awk '/Absolute upper-left X/ { print $4 }' <<< "$info")
+  y=$(awk '/Absolute upper-left Y/ { print $4 }' <<< "$info")
+  xdotool mousemove $((x + 366)) $((y + 315)) sleep 0.2 click 1
+  colour=$(wait_window '^色の設定$')
+  [ -n "$colour" ] || fail "the swatch opened no colour dialog"
+  xdotool windowactivate --sync "$colour" 2>/dev/null || true
+  sleep 1; xdotool mousemove 10 10; sleep 3
+  shoot "$colour" hs_create-colour
+  xwininfo -id "$colour" >&2; xdotool search --name '^色の設定$' >&2; xwd -silent -root > "$data/root.xwd"; python3 "$here/xwd2png.py" "$data/root.xwd" /tmp/root.png
+  xdotool key Escape
+  sleep 0.3
+  xdotool windowactivate --sync "$hands" 2>/dev/null || true
+  xdotool key Escape
+  sleep 0.3
+  xdotool search --onlyvisible --name '^アナログ時計\.１の針に関する設定$' >/dev/null 2>&1 && fail "Escape left the hands editor open"
+  xdotool windowactivate --sync "$alg1" 2>/dev/null || true
+}
+
 start_window_manager
 mkdir -p "$shots"
 (cd "$data" && QT_QPA_PLATFORM=xcb exec "$hs") &
@@ -53,8 +87,10 @@ read -r mx my mw mh < <(frame "$main")
 
 # Keyboard only: the first part button has the focus, Space opens its dialog, Escape closes it,
 # Tab goes on to the next button that has a dialog.
-captions=('^bmp\.1$' '^bmp\.2$' '^bmp\.3$' '^Bitmap の設定$' '^メイン画面の背景の設定$' '^情報の設定$')
-names=(bmp1 bmp2 bmp3 bmps back info)
+captions=('^bmp\.1$' '^bmp\.2$' '^bmp\.3$' '^Bitmap の設定$' '^メイン画面の背景の設定$' '^数字を描画するための設定$'
+  '^文字、または記号を描画するための設定$' '^アナログ時計$' '^カウントダウン・タイマー動作時に描画するための設定$'
+  '^ショート・キーの設定$' '^情報の設定$')
+names=(bmp1 bmp2 bmp3 bmps back cnt1 str1 alg1 cunt skey info)
 for i in "${!names[@]}"; do
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   xdotool key space
@@ -66,6 +102,7 @@ for i in "${!names[@]}"; do
   [ "$dx" -eq "$mx" ] && [ "$dy" -eq $((my + mh)) ] \
     || fail "the ${names[$i]} dialog sits at $dx,$dy, not below the main window ($mx,$my ${mw}x$mh)"
   shoot "$dialog" "hs_create-${names[$i]}"
+  [ "${names[$i]}" = alg1 ] && hands_and_colours "$dialog"
   xdotool key Escape
   for _ in $(seq 1 50); do
     xdotool search --onlyvisible --name "${captions[$i]}" >/dev/null 2>&1 || break
