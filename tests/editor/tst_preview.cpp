@@ -316,7 +316,7 @@ private Q_SLOTS:
                  previewWindowPosition(main, preview->frameGeometry().size(), available));
         QVERIFY(available.contains(preview->frameGeometry()));
         QCOMPARE(preview->y(), main.y());
-        const QImage builtIn = preview->frame(); // an empty document is drawn as its placeholders
+        const QImage emptyDocument = preview->frame(); // drawn from the placeholders
 
         // The transparency dialog's O.K cuts the window out.
         QTimer::singleShot(0, &editor.window, [] {
@@ -334,7 +334,7 @@ private Q_SLOTS:
         editor.window.findChild<QAction *>(u"format_main"_s)->trigger();
         const QImage shownAfterReset = preview->findChild<QWidget *>(u"prv_canvas"_s)->grab().toImage();
         QVERIFY(shownAfterOk != shownAfterReset);
-        QCOMPARE(preview->frame(), builtIn);
+        QCOMPARE(preview->frame(), emptyDocument);
 
         // Closed and opened again: the same window, where the author left it.
         preview->hide();
