@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace hv {
@@ -188,9 +190,16 @@ void Tfrm_preview::placeBeside(const QWidget &mainWindow)
         return;
     const QRect available = screen->availableGeometry();
     ensurePolished(); // the style's sizes, as the window will have them when shown
+    layout()->invalidate(); // the canvas took the skin's size since the hints were cached
     layout()->activate();
-    // As large as the skin and the controls ask, within most of the screen.
-    const QSize wanted = sizeHint().boundedTo((QSizeF(available.size()) * screenShare).toSize());
+    // The whole skin beside the controls, within most of the screen. The scroll area's own hint
+    // stops at a few hundred pixels, so the canvas is measured instead.
+    const int border = 2 * m_scroll->frameWidth();
+    const QSize canvas = m_canvas->size() + QSize(border, border);
+    const QMargins margins = layout()->contentsMargins();
+    const QSize whole(std::max(sizeHint().width(), canvas.width() + margins.left() + margins.right()),
+                      sizeHint().height() - m_scroll->sizeHint().height() + canvas.height());
+    const QSize wanted = whole.boundedTo((QSizeF(available.size()) * screenShare).toSize());
     resize(wanted.expandedTo(minimumSizeHint()));
     const QSize decorations = frameGeometry().size() - size();
     move(previewWindowPosition(mainWindow.frameGeometry(), size() + decorations, available));

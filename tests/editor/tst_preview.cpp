@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -276,6 +277,16 @@ private Q_SLOTS:
         QVERIFY(shown.pixel(260, 199) != shown.pixel(252, 199)); // two cells of the board
         QCOMPARE(shown.pixel(300, 100), preview.frame().pixel(300, 100));
         QCOMPARE(shown.pixel(1, 0), preview.frame().pixel(1, 0));
+
+        // Placed, the window shows the whole skin without scrolling when the screen has room.
+        QWidget main;
+        main.setGeometry(0, 0, 100, 50);
+        main.show();
+        preview.show();
+        preview.placeBeside(main);
+        const QWidget *viewport = preview.findChild<QScrollArea *>(u"prv_scroll"_s)->viewport();
+        QTRY_VERIFY2(viewport->width() >= 320 && viewport->height() >= 200,
+                     qPrintable(u"%1 x %2"_s.arg(viewport->width()).arg(viewport->height())));
     }
 
     // "Now" follows the clock as it ticks.
