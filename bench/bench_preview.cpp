@@ -121,6 +121,18 @@ static void BM_PreviewPathChange(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewPathChange)->Unit(benchmark::kMillisecond);
 
+// The peer: the same update with nothing cached, every bitmap file read and decoded again.
+static void BM_PreviewUncached(benchmark::State &state)
+{
+    PreviewSkin skin;
+    for (auto _ : state) {
+        hv::PreviewFace face;
+        face.setFields(skin.fields, skin.dir.path());
+        benchmark::DoNotOptimize(face.render(moment).constBits());
+    }
+}
+BENCHMARK(BM_PreviewUncached)->Unit(benchmark::kMillisecond);
+
 // A tick of a "now" preview: only the frame.
 static void BM_PreviewTick(benchmark::State &state)
 {
