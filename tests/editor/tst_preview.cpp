@@ -4,6 +4,7 @@
 
 #include "clock/platform/fake/faketimesource.h"
 #include "editor/document/skinexport.h"
+#include "editor/document/workfile.h"
 #include "editor/preview/previewface.h"
 #include "editor/preview/previewplacement.h"
 #include "editor/ui/tfrm_preview.h"
@@ -346,6 +347,21 @@ private Q_SLOTS:
         const QImage shownAfterReset = preview->findChild<QWidget *>(u"prv_canvas"_s)->grab().toImage();
         QVERIFY(shownAfterOk != shownAfterReset);
         QCOMPARE(preview->frame(), emptyDocument);
+
+        // A loaded work file is shown, its relative bitmap paths taken from its own folder.
+        QVERIFY(QDir(editor.folder.path()).mkpath(u"skin"_s));
+        QImage back(90, 40, QImage::Format_RGB32);
+        back.fill(qRgb(10, 200, 30));
+        QFile bitmap(editor.folder.filePath(u"skin/back.bmp"_s));
+        QVERIFY(bitmap.open(QIODevice::WriteOnly) && bitmap.write(encodeSkinBitmap(back)) > 0);
+        bitmap.close();
+        SkinDocument work;
+        work.fields.backgroundPath[0] = u"back.bmp"_s;
+        QVERIFY(saveWorkFile(work, editor.folder.filePath(u"skin/w.hs1"_s)).ok);
+        editor.desktop.openAnswers.append(editor.folder.filePath(u"skin/w.hs1"_s));
+        editor.window.findChild<QAction *>(u"file_open"_s)->trigger();
+        QCOMPARE(preview->frame().size(), QSize(90, 40));
+        QCOMPARE(preview->frame().pixel(45, 20), qRgb(10, 200, 30));
 
         // Closed and opened again: the same window, where the author left it.
         preview->hide();
