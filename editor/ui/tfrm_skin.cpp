@@ -12,6 +12,7 @@
 #include "editor/ui/tfrm_cnt1.h"
 #include "editor/ui/tfrm_cunt.h"
 #include "editor/ui/tfrm_info.h"
+#include "editor/ui/tfrm_preview.h"
 #include "editor/ui/tfrm_skey.h"
 #include "editor/ui/tfrm_str1.h"
 
@@ -142,6 +143,12 @@ void Tfrm_skin::buildMenus()
     connect(addItem(format, u"format_main"_s, u"メイン画面の設定を初期化(&M)"_s), &QAction::triggered, this,
             &Tfrm_skin::format_main_Click);
 
+    QMenu *view = menuBar()->addMenu(u"表示(&V)"_s);
+    view->setObjectName(u"menu_view"_s);
+    QAction *preview = addItem(view, u"view_preview"_s, u"プレビュー(&P)"_s);
+    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(preview, &QAction::triggered, this, &Tfrm_skin::view_preview_Click);
+
     QMenu *help = menuBar()->addMenu(u"ヘルプ(&H)"_s);
     help->setObjectName(u"menu_help"_s);
     connect(addItem(help, u"ver_help"_s, u"HV Skin Create !! ヘルプ(&G)"_s), &QAction::triggered, this,
@@ -165,8 +172,29 @@ void Tfrm_skin::placeOnScreen()
 void Tfrm_skin::openPart(const PartDialogFactory &factory)
 {
     // Made for this opening only: each opening starts from the form's defaults, then the document.
-    const std::unique_ptr<PartDialog> dialog = factory({m_document, m_desktop, this});
+    DocumentPreview *const preview = m_preview && m_preview->isVisible() ? m_preview : nullptr;
+    const std::unique_ptr<PartDialog> dialog = factory({m_document, m_desktop, this, preview});
     dialog->exec();
+    // Confirmed or not, the preview goes back to the document, away from any unconfirmed fields.
+    refreshPreview();
+}
+
+void Tfrm_skin::refreshPreview()
+{
+    if (m_preview && m_preview->isVisible())
+        m_preview->showFields(m_document.fields);
+}
+
+void Tfrm_skin::view_preview_Click()
+{
+    const bool first = !m_preview;
+    if (first)
+        m_preview = new Tfrm_preview(m_document, m_clock, this);
+    m_preview->showFields(m_document.fields);
+    m_preview->show();
+    if (first)
+        m_preview->placeBeside(*this); // once shown, when its frame is known; sized by the skin it shows
+    m_preview->raise();
 }
 
 void Tfrm_skin::showWorkFile()
@@ -185,6 +213,7 @@ void Tfrm_skin::file_open_Click()
         return;
     }
     showWorkFile();
+    refreshPreview();
 }
 
 void Tfrm_skin::file_save_Click()
@@ -198,6 +227,7 @@ void Tfrm_skin::file_save_Click()
         return;
     }
     showWorkFile();
+    refreshPreview(); // relative bitmap paths now start from the new file's folder
 }
 
 void Tfrm_skin::format_main_Click()
@@ -206,6 +236,7 @@ void Tfrm_skin::format_main_Click()
         return;
     m_label->setText(QString::fromUtf16(skinWindowLabel));
     resetDocument(m_document);
+    refreshPreview();
 }
 
 void Tfrm_skin::ver_help_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/platform/systemtimesource.h"
 #include "editor/document/skindocument.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ namespace hv {
 
 class EditorDesktop;
 class PartDialog;
+class Tfrm_preview;
 struct PartDialogContext;
 
 // The page the home-page item opens.
@@ -50,6 +52,11 @@ public:
     void ver_homepage_Click();
     void ver_version_Click();
     void skin_saveMain_Click();
+    // Opens the preview, made on first use and placed beside this window.
+    void view_preview_Click();
+
+    // Nothing until the preview was first opened.
+    Tfrm_preview *preview() const { return m_preview; }
 
 private:
     using PartDialogFactory = std::function<std::unique_ptr<PartDialog>(const PartDialogContext &)>;
@@ -58,12 +65,16 @@ private:
     void buildMenus();
     void openPart(const PartDialogFactory &factory);
     void showWorkFile();
+    // Shows the document in the preview, when it is open.
+    void refreshPreview();
 
     EditorDesktop &m_desktop;
     QRandomGenerator &m_random;
     const QString m_programDir;
     SkinDocument m_document;
     QLabel *m_label = nullptr;
+    SystemTimeSource m_clock;
+    Tfrm_preview *m_preview = nullptr; // a child window
 };
 
 } // namespace hv

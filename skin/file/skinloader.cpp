@@ -63,6 +63,11 @@ SkinLoadFault refusal(const SkinFileRecord &record, QString *reason)
     return SkinLoadFault::None;
 }
 
+QString tooManyPixels(qint64 total)
+{
+    return u"the pictures hold %1 pixels, more than the %2 a skin may have"_s.arg(total).arg(skinMaxTotalPixels);
+}
+
 // Every picture's header is read before any is decoded: a file whose pictures would not decode,
 // or would together take more memory than a skin may, costs no decoding at all.
 SkinLoadFault pictureRefusal(const std::array<QByteArrayView, skinFilePictureCount> &bytes, QString *reason)
@@ -79,7 +84,7 @@ SkinLoadFault pictureRefusal(const std::array<QByteArrayView, skinFilePictureCou
         total += qint64(size->width()) * size->height();
     }
     if (total > skinMaxTotalPixels) {
-        *reason = u"the pictures hold %1 pixels, more than the %2 a skin may have"_s.arg(total).arg(skinMaxTotalPixels);
+        *reason = tooManyPixels(total);
         return SkinLoadFault::TooManyPixels;
     }
     return SkinLoadFault::None;
@@ -126,6 +131,32 @@ std::optional<SkinLoad> loadSkinBytes(QByteArray stored)
     if (const SkinLoadFault fault = pictureRefusal(parsed.view->pictures, &reason); fault != SkinLoadFault::None)
         return builtinInstead(fault, reason);
 
+    const std::array<QImage, skinFilePictureCount> decoded = decodeSkinPictures(parsed.view->pictures);
+    DecodedSkinPictures pictures;
+    for (int i = 0; i < skinFilePictureCount; ++i) {
+        if (!parsed.view->pictures[size_t(i)].isEmpty())
+            pictures[size_t(i)] = decoded[size_t(i)];
+    }
+    return loadSkinRecord(record, pictures);
+}
+
+std::optional<SkinLoad> loadSkinRecord(const SkinFileRecord &record, const DecodedSkinPictures &pictures)
+{
+    QString reason;
+    if (const SkinLoadFault fault = refusal(record, &reason); fault != SkinLoadFault::None)
+        return builtinInstead(fault, reason);
+    qint64 total = 0;
+    for (int i = 0; i < skinFilePictureCount; ++i) {
+        const std::optional<QImage> &picture = pictures[size_t(i)];
+        if (picture && picture->isNull())
+            return builtinInstead(SkinLoadFault::PictureDoesNotDecode,
+                                  u"%1 does not decode as a bitmap"_s.arg(skinPictureSlotName(i)));
+        if (picture)
+            total += qint64(picture->width()) * picture->height();
+    }
+    if (total > skinMaxTotalPixels)
+        return builtinInstead(SkinLoadFault::TooManyPixels, tooManyPixels(total));
+
     const QImage backgroundPlaceholder = builtinPicture(u"blank1");
     const QImage otherPlaceholder = builtinPicture(u"blank2");
     if (backgroundPlaceholder.isNull() || otherPlaceholder.isNull())
@@ -135,14 +166,8 @@ std::optional<SkinLoad> loadSkinBytes(QByteArray stored)
     SkinModel &model = load.model;
     applySkinRecordFields(record, model);
     model.skinMarker = record.marker;
-    const std::array<QImage, skinFilePictureCount> decoded = decodeSkinPictures(parsed.view->pictures);
     for (int i = 0; i < skinFilePictureCount; ++i) {
-        QImage picture = decoded[size_t(i)];
-        if (parsed.view->pictures[size_t(i)].isEmpty())
-            picture = i < backgroundCount ? backgroundPlaceholder : otherPlaceholder;
-        else if (picture.isNull())
-            return builtinInstead(SkinLoadFault::PictureDoesNotDecode,
-                                  u"%1 does not decode as a bitmap"_s.arg(skinPictureSlotName(i)));
+        const QImage picture = pictures[size_t(i)].value_or(i < backgroundCount ? backgroundPlaceholder : otherPlaceholder);
         const SkinPictureSlot slot = skinPictureSlot(model, i);
         *slot.picture = picture;
         if (slot.tinted)

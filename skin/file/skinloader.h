@@ -1,10 +1,12 @@
 #pragma once
 
+#include "skin/file/skinfile.h"
 #include "skin/model/skinmodel.h"
 
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace hv {
@@ -35,6 +37,15 @@ std::optional<SkinLoad> loadSkinFile(const QString &path);
 
 // The file's skin as loadSkinFile takes it from the stored bytes (unscrambled in place).
 std::optional<SkinLoad> loadSkinBytes(QByteArray stored);
+
+// Each picture slot as a reader decoded it: nothing for an empty slot, a null picture for bytes
+// that do not decode.
+using DecodedSkinPictures = std::array<std::optional<QImage>, skinFilePictureCount>;
+
+// The skin of a parsed record whose pictures are already decoded, refused and filled in exactly
+// as loadSkinBytes does: a reader that keeps its own decoded pictures (the editor's preview)
+// gets the clock's skin without writing a file.
+std::optional<SkinLoad> loadSkinRecord(const SkinFileRecord &record, const DecodedSkinPictures &pictures);
 
 // What the file chooser shows of a skin: background 0 and the way its window is cut out.
 struct SkinPreview

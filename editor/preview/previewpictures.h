@@ -1,0 +1,44 @@
+#pragma once
+
+#include "editor/document/skindocument.h"
+#include "skin/file/skinloader.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace hv {
+
+// The bytes of a bitmap file as the export takes them: empty when it cannot be opened or read.
+QByteArray readPictureFile(const QString &path);
+
+// The decoded pictures of the bitmap files a document names. Each file is read and decoded once,
+// and again only when a slot is given a path it did not hold before: a preview redrawn on every
+// keystroke does not read 32 files each time.
+class PreviewPictures
+{
+public:
+    using FileReader = std::function<QByteArray(const QString &path)>;
+
+    explicit PreviewPictures(FileReader reader = readPictureFile);
+
+    struct Update
+    {
+        DecodedSkinPictures pictures; // in skin file order, as a reader of the exported file decodes them
+        QStringList undecodable;      // the paths, as the fields give them, of files that do not decode
+    };
+    // Relative paths are taken from baseFolder. Files no slot names any more are forgotten.
+    Update update(const SkinDocumentFields &fields, const QString &baseFolder);
+
+private:
+    FileReader m_reader;
+    // By full path: nothing for an unreadable or empty file, a null picture for one that does not decode.
+    QHash<QString, std::optional<QImage>> m_decoded;
+};
+
+} // namespace hv
