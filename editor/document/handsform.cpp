@@ -132,7 +132,7 @@ QString writePicture(const PictureForm &p)
 
 // The tables in the order of the working copy, as (pen, brush) per part.
 using ColourTable = DocumentColours SkinDocumentFields::*;
-constexpr std::array<ColourTable, HandColours::tableCount> colourTables{
+constexpr std::array<ColourTable, ClockColours::tableCount> colourTables{
     &SkinDocumentFields::needlePen, &SkinDocumentFields::needleBrush, &SkinDocumentFields::centrePen,
     &SkinDocumentFields::centreBrush, &SkinDocumentFields::chipPen,   &SkinDocumentFields::chipBrush,
 };
@@ -189,9 +189,9 @@ std::optional<SwatchId> swatchFromCode(int code)
     return SwatchId{HandPart(part), hand - 1};
 }
 
-HandColours HandColours::copyOut(const SkinDocumentFields &fields, int clock)
+ClockColours ClockColours::copyOut(const SkinDocumentFields &fields, int clock)
 {
-    HandColours colours;
+    ClockColours colours;
     for (int table = 0; table < tableCount; ++table) {
         const DocumentColours &source = fields.*colourTables[table];
         for (int i = 0; i < componentsPerTable; ++i)
@@ -200,7 +200,7 @@ HandColours HandColours::copyOut(const SkinDocumentFields &fields, int clock)
     return colours;
 }
 
-void HandColours::copyBack(SkinDocumentFields &fields, int clock) const
+void ClockColours::copyBack(SkinDocumentFields &fields, int clock) const
 {
     for (int table = 0; table < tableCount; ++table) {
         DocumentColours &target = fields.*colourTables[table];
@@ -209,26 +209,26 @@ void HandColours::copyBack(SkinDocumentFields &fields, int clock) const
     }
 }
 
-ColourPair HandColours::swatch(SwatchId id) const
+ColourPair ClockColours::swatch(SwatchId id) const
 {
     const int penTable = 2 * (int(id.part) - 1);
     return {rgb(penTable, id.hand), rgb(penTable + 1, id.hand)};
 }
 
-void HandColours::setSwatch(SwatchId id, const ColourPair &colours)
+void ClockColours::setSwatch(SwatchId id, const ColourPair &colours)
 {
     const int penTable = 2 * (int(id.part) - 1);
     setRgb(penTable, id.hand, colours.pen);
     setRgb(penTable + 1, id.hand, colours.brush);
 }
 
-Rgb HandColours::rgb(int table, int hand) const
+Rgb ClockColours::rgb(int table, int hand) const
 {
     const int at = table * componentsPerTable + hand * 3;
     return {m_components[at], m_components[at + 1], m_components[at + 2]};
 }
 
-void HandColours::setRgb(int table, int hand, const Rgb &colour)
+void ClockColours::setRgb(int table, int hand, const Rgb &colour)
 {
     const int at = table * componentsPerTable + hand * 3;
     m_components[at] = colour.red;
@@ -238,7 +238,7 @@ void HandColours::setRgb(int table, int hand, const Rgb &colour)
 
 ClockHands clockHandsOf(const SkinDocumentFields &fields, int clock)
 {
-    return {handsFormFromStyles(handStylesOf(fields, clock)), HandColours::copyOut(fields, clock)};
+    return {handsFormFromStyles(handStylesOf(fields, clock)), ClockColours::copyOut(fields, clock)};
 }
 
 void storeClockHands(SkinDocumentFields &fields, int clock, const ClockHands &hands)

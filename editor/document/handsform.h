@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/document/skindocument.h"
+#include "skin/model/skinmodel.h" // handCount
 
 #include <QString>
 
@@ -12,7 +13,6 @@ namespace hv {
 // The values the hands editor shows for one analog clock, control by control, and their way to and
 // from the clock's four hand style strings. A value type: the editor's pages fill it and read it.
 
-inline constexpr int handCount = 3; // hour, minute, second
 inline constexpr FieldRange handNumberRange{1, 99};
 inline constexpr FieldRange handPictureRange{1, 3};
 inline constexpr int handDesignCount = 2; // filled, outline only
@@ -145,21 +145,21 @@ std::optional<SwatchId> swatchFromCode(int code);
 // The 54 colour components of one clock, copied out of the six tables so that they can be edited
 // and dropped again. Tables in the order needlePen, needleBrush, centrePen, centreBrush, chipPen,
 // chipBrush; in each, hour, minute, second red, green, blue.
-class HandColours
+class ClockColours
 {
 public:
     static constexpr int tableCount = 6;
     static constexpr int componentCount = tableCount * handCount * 3;
 
-    HandColours() = default;
-    static HandColours copyOut(const SkinDocumentFields &fields, int clock);
+    ClockColours() = default;
+    static ClockColours copyOut(const SkinDocumentFields &fields, int clock);
     // Writes the components back to the clock's share of the tables; other clocks stay.
     void copyBack(SkinDocumentFields &fields, int clock) const;
 
     ColourPair swatch(SwatchId id) const;
     void setSwatch(SwatchId id, const ColourPair &colours);
 
-    bool operator==(const HandColours &) const = default;
+    bool operator==(const ClockColours &) const = default;
 
 private:
     Rgb rgb(int table, int hand) const;
@@ -172,7 +172,7 @@ private:
 struct ClockHands
 {
     HandsForm form;
-    HandColours colours;
+    ClockColours colours;
 };
 
 ClockHands clockHandsOf(const SkinDocumentFields &fields, int clock);

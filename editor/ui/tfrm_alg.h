@@ -45,7 +45,7 @@ private:
 
     PartDialogContext m_context;
     std::optional<int> m_clock; // 0..2; nothing when selectedAnalog names no clock
-    HandColours m_colours;
+    ClockColours m_colours;
     QTabWidget *m_tabs;
     std::array<HandPage *, handCount> m_pages{};
     // By part, then hand: needle hour, minute, second, centre hour, ...

@@ -230,7 +230,7 @@ private Q_SLOTS:
     {
         QFETCH(int, clock);
         const SkinDocumentFields before = documentfixture::distinctFields();
-        HandColours colours = HandColours::copyOut(before, clock);
+        ClockColours colours = ClockColours::copyOut(before, clock);
 
         const ColourPair minuteChip = colours.swatch({HandPart::Chip, minute});
         QCOMPARE(minuteChip.pen, (Rgb{before.chipPen[colourIndex(clock, minute, 0)], before.chipPen[colourIndex(clock, minute, 1)],
