@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QStringList>
 
 int main(int argc, char *argv[])
 {
@@ -13,5 +14,8 @@ int main(int argc, char *argv[])
     hv::Tfrm_skin window(desktop, *QRandomGenerator::global(), QApplication::applicationDirPath());
     window.placeOnScreen();
     window.show();
+    // A work file named on the command line (an opened file, a file dropped on the program).
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        window.openWorkFile(arguments.at(1));
     return QApplication::exec();
 }

@@ -204,10 +204,13 @@ void Tfrm_skin::showWorkFile()
 
 void Tfrm_skin::file_open_Click()
 {
-    const std::optional<QString> path = m_desktop.chooseOpenFile(this, workFileDialog);
-    if (!path)
-        return;
-    const WorkFileResult loaded = loadWorkFile(m_document, *path);
+    if (const std::optional<QString> path = m_desktop.chooseOpenFile(this, workFileDialog))
+        openWorkFile(*path);
+}
+
+void Tfrm_skin::openWorkFile(const QString &path)
+{
+    const WorkFileResult loaded = loadWorkFile(m_document, path);
     if (!loaded.ok) {
         m_desktop.showMessage(this, EditorDesktop::MessageKind::Error, QString::fromUtf16(errorCaption), loaded.message);
         return;

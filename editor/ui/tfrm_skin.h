@@ -46,6 +46,8 @@ public:
     void placeOnScreen();
 
     void file_open_Click();
+    // Loads a work file as the open command does: the whole file or, with a message, nothing.
+    void openWorkFile(const QString &path);
     void file_save_Click();
     void format_main_Click();
     void ver_help_Click();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The skin editor under a window manager: its main window starts, each part dialog opens from
-# its button right below the main window, and the main window and every dialog are photographed
-# for the user guide (PNG files in screenshots/ of the build folder). Run on an X server without
+# The skin editor under a window manager: it starts on a work file with an analog clock, the
+# preview opens beside it, each part dialog opens from its button right below the main window,
+# and the main window, the preview and every dialog are photographed for the user guide (PNG files in screenshots/ of the build folder). Run on an X server without
 # a window manager (it starts openbox; ctest: on_display.sh); needs openbox, xdotool, xwd, xprop,
 # xwininfo, xlogo and python3.
 set -euo pipefail
@@ -42,7 +42,7 @@ shoot() {
 
 # From the analog clock dialog: its first clock's hands button (after the mode, x, y, width and
 # height fields) opens the hands editor, centred on the screen; a click on the minute chip's
-# swatch opens the colour dialog. Both are photographed and closed with Escape.
+# swatch opens the colour dialog. The hands editor is photographed; both are closed with Escape.
 hands_and_colours() {
   local alg1=$1 hands colour x y w h
   xdotool key Tab Tab Tab Tab Tab space
@@ -62,11 +62,10 @@ hands_and_colours() {
   colour=$(wait_window '^色の設定$')
   [ -n "$colour" ] || fail "the swatch opened no colour dialog"
   xdotool windowactivate --sync "$colour" 2>/dev/null || true
-  sleep 1; xdotool mousemove 10 10; sleep 3
-  shoot "$colour" hs_create-colour
-  xwininfo -id "$colour" >&2; xdotool search --name '^色の設定$' >&2; xwd -silent -root > "$data/root.xwd"; python3 "$here/xwd2png.py" "$data/root.xwd" /tmp/root.png
+  sleep 0.4
   xdotool key Escape
   sleep 0.3
+  xdotool search --onlyvisible --name '^色の設定$' >/dev/null 2>&1 && fail "Escape left the colour dialog open"
   xdotool windowactivate --sync "$hands" 2>/dev/null || true
   xdotool key Escape
   sleep 0.3
@@ -76,7 +75,18 @@ hands_and_colours() {
 
 start_window_manager
 mkdir -p "$shots"
-(cd "$data" && QT_QPA_PLATFORM=xcb exec "$hs") &
+# A skin with an analog clock on a plain background, its bitmap beside the work file.
+cp "$here/analog.hs1" "$data/"
+python3 - "$data/analog-back.bmp" <<'PY'
+import struct, sys
+w = h = 200
+row = bytes([200, 170, 120]) * w
+data = row * h
+head = b'BM' + struct.pack('<IHHI', 54 + len(data), 0, 0, 54)
+head += struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+open(sys.argv[1], 'wb').write(head + data)
+PY
+(cd "$data" && QT_QPA_PLATFORM=xcb exec "$hs" analog.hs1) &
 pid=$!
 main=$(wait_window '^Horvane Skin Create !!$')
 [ -n "$main" ] || fail "the editor's window did not appear"
@@ -84,6 +94,18 @@ xdotool windowactivate --sync "$main" 2>/dev/null || true
 sleep 0.5
 shoot "$main" hs_create-main
 read -r mx my mw mh < <(frame "$main")
+
+# Ctrl+P shows the skin as the clock will draw it, beside the main window.
+xdotool key ctrl+p
+preview=$(wait_window '^プレビュー$')
+[ -n "$preview" ] || fail "Ctrl+P opened no preview"
+sleep 0.8
+read -r px _ _ _ < <(frame "$preview")
+# Within a pixel: Qt's idea of the frame's right border can differ from the window manager's.
+[ "$px" -ge $((mx + mw - 1)) ] || fail "the preview ($px) is not to the right of the main window ($mx + $mw)"
+shoot "$preview" hs_create-preview
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+sleep 0.3
 
 # Keyboard only: the first part button has the focus, Space opens its dialog, Escape closes it,
 # Tab goes on to the next button that has a dialog.
@@ -113,4 +135,4 @@ for i in "${!names[@]}"; do
   xdotool key Tab
   sleep 0.2
 done
-echo "PASS (main window and ${#names[@]} dialogs in $shots)"
+echo "PASS (main window, preview, ${#names[@]} dialogs and the hands editor in $shots)"
