@@ -72,8 +72,7 @@ Tfrm_alg::Tfrm_alg(const PartDialogContext &context, QWidget *owner)
             auto *swatch = new ColourSwatch(this);
             swatch->setObjectName(u"main_shpAlgColor%1"_s.arg(id.code()));
             swatch->setGeometry(x + swatchCaptionWidth + 6, y + 1, 48, 16);
-            // Queued: the colour dialog's own loop should not run inside the mouse event.
-            connect(swatch, &ColourSwatch::released, this, [this, id] { editColour(id); }, Qt::QueuedConnection);
+            connect(swatch, &ColourSwatch::released, this, [this, id] { editColour(id); });
             m_swatches[(part - 1) * handCount + hand] = swatch;
         }
     }
