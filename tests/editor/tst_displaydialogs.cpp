@@ -2,7 +2,7 @@
 // the skin buttons, on the offscreen platform: their forms, which control edits which field, and
 // the rules of their fields.
 #include "documentfixture.h"
-#include "fakeeditordesktop.h"
+#include "partdialogfixture.h"
 
 #include "editor/ui/tfrm_alg1.h"
 #include "editor/ui/tfrm_cnt1.h"
@@ -30,43 +30,18 @@
 
 using namespace Qt::StringLiterals;
 using namespace hv;
+using namespace partdialogfixture;
 
-using DialogMaker = std::function<std::unique_ptr<PartDialog>(const PartDialogContext &)>;
 using FieldChange = std::function<void(SkinDocumentFields &)>;
 using SetsOf = std::function<QList<int>(const SkinDocumentFields &)>;
-Q_DECLARE_METATYPE(DialogMaker)
 Q_DECLARE_METATYPE(FieldChange)
 Q_DECLARE_METATYPE(SetsOf)
 
 namespace {
 
-template<typename Dialog>
-DialogMaker maker()
-{
-    return [](const PartDialogContext &context) { return std::make_unique<Dialog>(context); };
-}
-
 DialogMaker analogMaker(const HandsEditorOpener &opener = {})
 {
     return [opener](const PartDialogContext &context) { return std::make_unique<Tfrm_alg1>(context, opener); };
-}
-
-// Types text key by key, as keyClicks does for Latin-1 text.
-void typeText(QWidget &widget, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&widget, &press);
-    }
-}
-
-template<typename Widget>
-Widget &control(const QWidget &dialog, const QString &name)
-{
-    auto *widget = dialog.findChild<Widget *>(name);
-    if (!widget)
-        qFatal("no control %s", qPrintable(name));
-    return *widget;
 }
 
 // What a control shows, as text: a mode list its index, a check box 1 or 0, an edit its text.
@@ -117,20 +92,6 @@ QStringList textsOf(const QWidget &dialog)
         texts << button->text();
     return texts;
 }
-
-// A document and a desktop, and dialogs opened on them as the main window opens them.
-struct Editor
-{
-    SkinDocument document;
-    FakeEditorDesktop desktop;
-
-    std::unique_ptr<PartDialog> open(const DialogMaker &make)
-    {
-        auto dialog = make({document, desktop, nullptr});
-        dialog->show();
-        return dialog;
-    }
-};
 
 const QStringList displayModes{
     u"使用しない"_s,

@@ -1,7 +1,7 @@
 // The part dialogs of the skin editor on the offscreen platform: what they load, what O.K and
 // キャンセル leave in the document, and the rules of their fields.
 #include "documentfixture.h"
-#include "fakeeditordesktop.h"
+#include "partdialogfixture.h"
 
 #include "editor/ui/bitmapdialogs.h"
 #include "editor/ui/bitmaprow.h"
@@ -28,51 +28,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace hv;
-
-using DialogMaker = std::function<std::unique_ptr<PartDialog>(const PartDialogContext &)>;
-Q_DECLARE_METATYPE(DialogMaker)
-
-namespace {
-
-template<typename Dialog>
-DialogMaker maker()
-{
-    return [](const PartDialogContext &context) { return std::make_unique<Dialog>(context); };
-}
-
-// Types text key by key, as keyClicks does for Latin-1 text.
-void typeText(QWidget &widget, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&widget, &press);
-    }
-}
-
-template<typename Widget>
-Widget &control(const QWidget &dialog, const QString &name)
-{
-    auto *widget = dialog.findChild<Widget *>(name);
-    if (!widget)
-        qFatal("no control %s", qPrintable(name));
-    return *widget;
-}
-
-// A document and a desktop, and dialogs opened on them as the main window opens them.
-struct Editor
-{
-    SkinDocument document;
-    FakeEditorDesktop desktop;
-
-    std::unique_ptr<PartDialog> open(const DialogMaker &make)
-    {
-        auto dialog = make({document, desktop, nullptr});
-        dialog->show();
-        return dialog;
-    }
-};
-
-} // namespace
+using namespace partdialogfixture;
 
 class TestPartDialogs : public QObject
 {
