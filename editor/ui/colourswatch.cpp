@@ -1,5 +1,6 @@
 #include "editor/ui/colourswatch.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -33,6 +34,24 @@ void ColourSwatch::paintEvent(QPaintEvent *)
     painter.setPen(QPen(toQColor(m_colours.pen), 2));
     painter.setBrush(toQColor(m_colours.brush));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5));
+    }
+}
+
+void ColourSwatch::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Q_EMIT released();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void ColourSwatch::mouseReleaseEvent(QMouseEvent *event)

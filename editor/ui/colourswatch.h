@@ -10,7 +10,8 @@ namespace hv {
 QColor toQColor(const Rgb &colour);
 
 // A patch of colour: the pen colour as its outline, the brush colour as its fill. Releasing any
-// mouse button over it reports released(), which the hands editor answers with the colour dialog.
+// mouse button over it reports released(), which the hands editor answers with the colour dialog;
+// given the focus, Space and Enter report it too.
 class ColourSwatch : public QWidget
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     ColourPair m_colours;

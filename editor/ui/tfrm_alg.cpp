@@ -71,6 +71,7 @@ Tfrm_alg::Tfrm_alg(const PartDialogContext &context, QWidget *owner)
             caption->setGeometry(x, y, swatchCaptionWidth, 18);
             auto *swatch = new ColourSwatch(this);
             swatch->setObjectName(u"main_shpAlgColor%1"_s.arg(id.code()));
+            swatch->setFocusPolicy(Qt::StrongFocus); // the colours are reachable without a mouse
             swatch->setGeometry(x + swatchCaptionWidth + 6, y + 1, 48, 16);
             connect(swatch, &ColourSwatch::released, this, [this, id] { editColour(id); });
             m_swatches[(part - 1) * handCount + hand] = swatch;

@@ -350,6 +350,39 @@ private Q_SLOTS:
         QCOMPARE(control<ColourSwatch>(*dialog, u"main_shpAlgColor32"_s).colours(), minuteChip);
     }
 
+    // Without a mouse: Tab reaches the swatches, and Space or Enter opens the colour dialog.
+    void swatchesByKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("enter") << int(Qt::Key_Return);
+    }
+
+    void swatchesByKeyboard()
+    {
+        QFETCH(int, key);
+        Editor editor;
+        auto dialog = editor.open(1);
+        auto &swatch = control<ColourSwatch>(*dialog, u"main_shpAlgColor21"_s);
+        QCOMPARE(swatch.focusPolicy(), Qt::StrongFocus);
+        swatch.setFocus();
+        bool opened = false;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            auto *colour = dialog->findChild<Tfrm_color *>();
+            if (!colour)
+                return;
+            opened = true;
+            QCOMPARE(editor.document.colorTarget, 21);
+            // The dialog's own previews only show colours.
+            for (const ColourSwatch *preview : colour->findChildren<ColourSwatch *>())
+                QCOMPARE(preview->focusPolicy(), Qt::NoFocus);
+            colour->cancelButton()->click();
+        });
+        QTest::keyClick(&swatch, Qt::Key(key));
+        QVERIFY(opened);
+        QVERIFY(dialog->isVisible()); // Enter went to the swatch, not to O.K
+    }
+
     void malformedStyles_data()
     {
         QTest::addColumn<QString>("needle");
