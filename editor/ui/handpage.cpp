@@ -1,6 +1,7 @@
 #include "editor/ui/handpage.h"
 
 #include "common/editclamp.h"
+#include "widgets/clampededit.h"
 #include "widgets/numberedit.h"
 
 #include <QCheckBox>
@@ -153,16 +154,7 @@ QLineEdit *HandPage::numberField(const QString &name, const QString &caption, co
     field->setObjectName(name);
     field->setMaxLength(2);
     field->setGeometry(at.x() + width + 4, at.y(), fieldWidth, 20);
-    connect(field, &QLineEdit::textChanged, this, [this, field](const QString &text) {
-        const QString clamped =
-            QString::number(clampEditValue(text, handNumberRange.minimum, handNumberRange.maximum));
-        // Only a real change is written back, so the replacement starts no second round.
-        if (clamped != text)
-            field->setText(clamped);
-        else
-            Q_EMIT changed();
-    });
-    field->setText(QString::number(handNumberRange.minimum));
+    keepInRange(*field, handNumberRange.minimum, handNumberRange.maximum, [this] { Q_EMIT changed(); });
     return field;
 }
 

@@ -1,7 +1,7 @@
 #include "editor/ui/partdialog.h"
 
-#include "common/editclamp.h"
 #include "editor/document/editorplacement.h"
+#include "widgets/clampededit.h"
 #include "widgets/numberedit.h"
 
 #include <QLabel>
@@ -114,13 +114,7 @@ QLineEdit *PartDialog::numberField(const QString &name, FieldRange range, int ma
     field->setObjectName(name);
     field->setMaxLength(maxLength);
     field->setGeometry(geometry);
-    connect(field, &QLineEdit::textChanged, field, [field, range](const QString &text) {
-        const QString clamped = QString::number(clampEditValue(text, range.minimum, range.maximum));
-        // Only a real change is written back, so the replacement starts no second round.
-        if (clamped != text)
-            field->setText(clamped);
-    });
-    field->setText(QString::number(range.minimum));
+    keepInRange(*field, range.minimum, range.maximum);
     return field;
 }
 

@@ -30,8 +30,6 @@ namespace hv {
 
 namespace {
 
-constexpr char16_t errorCaption[] = u"エラー";
-
 template<typename Dialog>
 std::unique_ptr<PartDialog> make(const PartDialogContext &context)
 {
@@ -197,6 +195,11 @@ void Tfrm_skin::view_preview_Click()
     m_preview->raise();
 }
 
+void Tfrm_skin::showError(const QString &message)
+{
+    m_desktop.showMessage(this, EditorDesktop::MessageKind::Error, u"エラー"_s, message);
+}
+
 void Tfrm_skin::showWorkFile()
 {
     m_label->setText(QString::fromUtf16(skinWindowLabel) + u" - "_s + QDir::toNativeSeparators(m_document.workFilePath));
@@ -212,7 +215,7 @@ void Tfrm_skin::openWorkFile(const QString &path)
 {
     const WorkFileResult loaded = loadWorkFile(m_document, path);
     if (!loaded.ok) {
-        m_desktop.showMessage(this, EditorDesktop::MessageKind::Error, QString::fromUtf16(errorCaption), loaded.message);
+        showError(loaded.message);
         return;
     }
     showWorkFile();
@@ -226,7 +229,7 @@ void Tfrm_skin::file_save_Click()
         return;
     const WorkFileResult saved = saveWorkFile(m_document, *path);
     if (!saved.ok) {
-        m_desktop.showMessage(this, EditorDesktop::MessageKind::Error, QString::fromUtf16(errorCaption), saved.message);
+        showError(saved.message);
         return;
     }
     showWorkFile();
@@ -268,7 +271,7 @@ void Tfrm_skin::skin_saveMain_Click()
         return;
     const SkinExportResult exported = exportSkinFile(m_document, *path, m_random);
     if (!exported.ok)
-        m_desktop.showMessage(this, EditorDesktop::MessageKind::Error, QString::fromUtf16(errorCaption), exported.message);
+        showError(exported.message);
 }
 
 } // namespace hv

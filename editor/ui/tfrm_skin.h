@@ -67,6 +67,7 @@ private:
     void buildMenus();
     void openPart(const PartDialogFactory &factory);
     void showWorkFile();
+    void showError(const QString &message);
     // Shows the document in the preview, when it is open.
     void refreshPreview();
 
