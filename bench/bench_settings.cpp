@@ -24,7 +24,7 @@ static void BM_LoadSettings(benchmark::State &state)
 {
     QTemporaryDir dir;
     const hv::FakeScreenInfo screens;
-    const hv::SettingsStore store(dir.path(), screens);
+    hv::SettingsStore store(dir.path(), screens);
     store.saveSettings(hv::Settings(), sampleLists(int(state.range(0))), QPoint(10, 10));
     for (auto _ : state)
         benchmark::DoNotOptimize(store.loadSettings());
@@ -36,7 +36,7 @@ static void BM_SaveWindowPos(benchmark::State &state)
 {
     QTemporaryDir dir;
     const hv::FakeScreenInfo screens;
-    const hv::SettingsStore store(dir.path(), screens);
+    hv::SettingsStore store(dir.path(), screens);
     store.saveSettings(hv::Settings(), {}, QPoint(10, 10));
     int x = 0;
     for (auto _ : state)
@@ -44,15 +44,32 @@ static void BM_SaveWindowPos(benchmark::State &state)
 }
 BENCHMARK(BM_SaveWindowPos)->Unit(benchmark::kMicrosecond);
 
+// Every list and the settings changed: all six files are written.
 static void BM_SaveSettings(benchmark::State &state)
 {
     QTemporaryDir dir;
     const hv::FakeScreenInfo screens;
-    const hv::SettingsStore store(dir.path(), screens);
+    hv::SettingsStore store(dir.path(), screens);
+    const hv::RecordLists lists[] = {sampleLists(100), sampleLists(99)};
+    int turn = 0;
+    for (auto _ : state) {
+        ++turn;
+        benchmark::DoNotOptimize(store.saveSettings(hv::Settings(), lists[turn % 2], QPoint(turn % 2, 10)));
+    }
+}
+BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond);
+
+// An exit with nothing changed: the files are compared, none is written.
+static void BM_SaveSettingsUnchanged(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const hv::FakeScreenInfo screens;
+    hv::SettingsStore store(dir.path(), screens);
     const hv::RecordLists lists = sampleLists(100);
+    store.saveSettings(hv::Settings(), lists, QPoint(10, 10));
     for (auto _ : state)
         benchmark::DoNotOptimize(store.saveSettings(hv::Settings(), lists, QPoint(10, 10)));
 }
-BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveSettingsUnchanged)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -3,8 +3,7 @@
 #include "common/atomicfile.h"
 #include "common/filetext.h"
 #include "common/linefile.h"
-
-#include <QFile>
+#include "common/saferead.h"
 
 namespace hv {
 
@@ -29,14 +28,17 @@ QString singleLine(const QString &value)
 IniDocument IniDocument::parse(const QByteArray &bytes)
 {
     IniDocument doc;
-    doc.m_sections.push_back(Section{{}, false, {}, {}});
-    for (const QString &text : parseLines(bytes)) {
+    doc.m_sections.push_back(Section{{}, false, {}, {}, {}});
+    StoredLines stored = splitStoredLines(bytes);
+    doc.m_byteOrderMark = stored.byteOrderMark;
+    for (QByteArray &line : stored.lines) {
+        const QString text = decodeLegacyText(line);
         const QStringView trimmed = QStringView(text).trimmed();
         if (trimmed.startsWith(u'[')) {
             const qsizetype close = trimmed.indexOf(u']');
             if (close > 0) {
                 doc.m_sections.push_back(
-                    Section{trimmed.mid(1, close - 1).trimmed().toString(), true, text, {}});
+                    Section{trimmed.mid(1, close - 1).trimmed().toString(), true, text, std::move(line), {}});
                 continue;
             }
         }
@@ -44,38 +46,48 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
         if (eq > 0 && !trimmed.startsWith(u';')) {
             const QString key = QStringView(text).left(eq).trimmed().toString();
             if (!key.isEmpty()) {
-                doc.m_sections.back().lines.push_back(Line{key, text.mid(eq + 1), {}});
+                doc.m_sections.back().lines.push_back(Line{key, text.mid(eq + 1), {}, std::move(line)});
                 continue;
             }
         }
-        doc.m_sections.back().lines.push_back(Line{{}, {}, text});
+        doc.m_sections.back().lines.push_back(Line{{}, {}, text, std::move(line)});
     }
     return doc;
 }
 
-IniDocument IniDocument::load(const QString &path)
+IniDocument IniDocument::load(const QString &path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return parse({});
-    return parse(file.readAll());
+    const SafeRead read = readFileSafely(path, maxBytes);
+    IniDocument doc = parse(read.bytes);
+    doc.m_loadedFrom = path;
+    doc.m_loadedBytes = read.bytes;
+    return doc;
 }
 
 QByteArray IniDocument::toBytes() const
 {
-    QStringList out;
+    QByteArray out;
+    auto append = [&out](const QByteArray &stored, const QString &text) {
+        out += stored.isNull() ? text.toUtf8() : stored;
+        out += "\r\n";
+    };
     for (const Section &section : m_sections) {
         if (section.hasHeader)
-            out.append(section.header);
+            append(section.storedHeader, section.header);
         for (const Line &line : section.lines)
-            out.append(line.key.isEmpty() ? line.raw : line.key + u'=' + line.value);
+            append(line.stored, line.key.isEmpty() ? line.raw : line.key + u'=' + line.value);
     }
-    return serializeLines(out);
+    if (m_byteOrderMark && !out.isEmpty())
+        out.prepend("\xEF\xBB\xBF");
+    return out;
 }
 
 bool IniDocument::save(const QString &path, QString *error) const
 {
-    return writeFileAtomically(path, toBytes(), error);
+    const QByteArray bytes = toBytes();
+    if (!m_loadedFrom.isNull() && path == m_loadedFrom && bytes == m_loadedBytes)
+        return true;
+    return writeFileAtomically(path, bytes, error);
 }
 
 qsizetype IniDocument::indexOfSection(QStringView name) const
@@ -92,7 +104,7 @@ IniDocument::Section &IniDocument::sectionForWrite(QStringView name)
     if (const qsizetype i = indexOfSection(name); i >= 0)
         return m_sections[size_t(i)];
     const QString sectionName = singleLine(name.toString());
-    m_sections.push_back(Section{sectionName, true, u'[' + sectionName + u']', {}});
+    m_sections.push_back(Section{sectionName, true, u'[' + sectionName + u']', {}, {}});
     return m_sections.back();
 }
 
@@ -129,8 +141,12 @@ void IniDocument::writeString(QStringView section, QStringView key, const QStrin
     const QString k = singleLine(key.toString());
     for (Line &line : s.lines) {
         if (!line.key.isEmpty() && sameName(line.key, k)) {
+            const QString v = singleLine(value);
+            if (line.value == v)
+                return; // unchanged: the line keeps its stored bytes
             line.key = k;
-            line.value = singleLine(value);
+            line.value = v;
+            line.stored = QByteArray();
             return;
         }
     }
@@ -138,11 +154,14 @@ void IniDocument::writeString(QStringView section, QStringView key, const QStrin
     auto pos = s.lines.end();
     while (pos != s.lines.begin() && std::prev(pos)->key.isEmpty() && std::prev(pos)->raw.trimmed().isEmpty())
         --pos;
-    s.lines.insert(pos, Line{k, singleLine(value), {}});
+    s.lines.insert(pos, Line{k, singleLine(value), {}, {}});
 }
 
 void IniDocument::writeInt(QStringView section, QStringView key, int value)
 {
+    // " 1" reads as 1: a number written unchanged keeps the way it was written.
+    if (readInt(section, key, value == 0 ? 1 : 0) == value)
+        return;
     writeString(section, key, QString::number(value));
 }
 

@@ -1,9 +1,9 @@
 #include "archive/format/archiveextract.h"
 
 #include "common/atomicfile.h"
+#include "common/saferead.h"
 
 #include <QDir>
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -31,15 +31,11 @@ ArchiveResult extractArchive(const QString &archivePath, const QString &folder, 
 {
     if (progress)
         progress(ExtractionStage::Started);
-    QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const SafeRead read = readFileSafely(archivePath, archiveMaxBytes);
+    if (!read.ok())
         return ArchiveResult::ExtractFailed;
-    const QByteArray stored = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return ArchiveResult::ExtractFailed;
-    file.close();
 
-    ParsedArchive parsed = parseArchive(stored, progress);
+    ParsedArchive parsed = parseArchive(read.bytes, progress);
     if (parsed.result != ArchiveResult::Ok)
         return parsed.result;
 

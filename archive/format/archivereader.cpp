@@ -2,8 +2,8 @@
 
 #include "archive/format/archivebytes.h"
 #include "common/littleendian.h"
+#include "common/saferead.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace hv {
@@ -106,13 +106,10 @@ ArchiveHeaderCheck checkArchiveHeader(const QString &archivePath)
         check.status = ArchiveHeaderCheck::Status::Refused;
         return check;
     }
-    QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const SafeRead read = readFileSafely(archivePath, archiveMaxBytes);
+    if (!read.ok())
         return check;
-    const QByteArray stored = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return check;
-    return checkArchiveHeaderBytes(stored);
+    return checkArchiveHeaderBytes(read.bytes);
 }
 
 ArchiveHeaderCheck checkArchiveHeaderBytes(QByteArrayView stored)

@@ -29,6 +29,8 @@ ArchiveMessage archiveMessage(ArchiveResult result);
 ArchiveMessage packedMessage();
 
 inline constexpr int maxArchiveSkins = 50;
+// The largest archive read or written; a larger one is refused before a byte is read.
+inline constexpr qint64 archiveMaxBytes = qint64(1) << 30;
 
 } // namespace hv
 

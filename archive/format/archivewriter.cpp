@@ -3,9 +3,10 @@
 #include "archive/format/archivebytes.h"
 #include "archive/format/archivereader.h"
 #include "common/atomicfile.h"
+#include "common/saferead.h"
 #include "common/littleendian.h"
+#include "skin/file/skinloader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace hv {
@@ -88,11 +89,11 @@ PackOutcome buildArchive(const QStringList &skinPaths, const QString &prompt, co
     skins.reserve(skinPaths.size());
     bool modified = false;
     for (const QString &path : skinPaths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        const SafeRead read = readFileSafely(path, skinFileMaxBytes);
+        if (!read.ok())
             return {ArchiveResult::PackFailed, {}};
-        const std::optional<SkinFileRecord> record = parseSkinFile(file.readAll());
-        if (!record || file.error() != QFileDevice::NoError)
+        const std::optional<SkinFileRecord> record = parseSkinFile(read.bytes);
+        if (!record)
             return {ArchiveResult::PackFailed, {}};
         // A name the unpacker would refuse makes an archive nobody can extract.
         QByteArray name = QFileInfo(path).fileName().toUtf8();
@@ -104,7 +105,11 @@ PackOutcome buildArchive(const QStringList &skinPaths, const QString &prompt, co
     }
     if (modified)
         return {ArchiveResult::ModifiedSkin, {}};
-    return {ArchiveResult::Ok, assembleArchive(skins, prompt.toUtf8(), label.toUtf8())};
+    QByteArray archive = assembleArchive(skins, prompt.toUtf8(), label.toUtf8());
+    // An archive the unpacker would refuse to read is no archive at all.
+    if (archive.size() > archiveMaxBytes)
+        return {ArchiveResult::PackFailed, {}};
+    return {ArchiveResult::Ok, std::move(archive)};
 }
 
 ArchiveResult packArchive(const QStringList &skinPaths, const QString &prompt, const QString &label,

@@ -3,7 +3,6 @@
 #include "clock/core/settingkeys.h"
 #include "clock/platform/screeninfo.h"
 #include "common/inidocument.h"
-#include "common/linefile.h"
 
 #include <QDir>
 
@@ -13,6 +12,9 @@ SettingsStore::SettingsStore(QString dataDir, const ScreenInfo &screens)
     : m_dataDir(std::move(dataDir))
     , m_screens(screens)
 {
+    m_listFiles.reserve(recordListFiles.size());
+    for (const RecordListFile &file : recordListFiles)
+        m_listFiles.emplace_back(filePath(file.fileName));
 }
 
 QString SettingsStore::filePath(QStringView fileName) const
@@ -20,11 +22,11 @@ QString SettingsStore::filePath(QStringView fileName) const
     return QDir(m_dataDir).filePath(fileName.toString());
 }
 
-LoadedSettings SettingsStore::loadSettings() const
+LoadedSettings SettingsStore::loadSettings()
 {
     LoadedSettings loaded;
-    for (const RecordListFile &file : recordListFiles)
-        loaded.lists.*file.list = readLineFile(filePath(file.fileName));
+    for (size_t i = 0; i < recordListFiles.size(); ++i)
+        loaded.lists.*recordListFiles[i].list = m_listFiles[i].read();
 
     const IniDocument ini = IniDocument::load(filePath(settingsFileName));
     loaded.storedPosition = storedPosition(ini);
@@ -69,14 +71,14 @@ void SettingsStore::writeWindowPos(IniDocument &ini, QPoint windowPos) const
     ini.writeInt(settingsPosSection, u"Top", windowPos.y());
 }
 
-SaveResult SettingsStore::saveSettings(const Settings &settings, const RecordLists &lists, QPoint windowPos) const
+SaveResult SettingsStore::saveSettings(const Settings &settings, const RecordLists &lists, QPoint windowPos)
 {
     SaveResult result;
     // One guard for all list files: after the first failure the rest of this save is skipped.
-    for (const RecordListFile &file : recordListFiles) {
-        if (!writeLineFile(filePath(file.fileName), lists.*file.list)) {
+    for (size_t i = 0; i < recordListFiles.size(); ++i) {
+        if (!m_listFiles[i].write(lists.*recordListFiles[i].list)) {
             result.listsSaved = false;
-            result.error = filePath(file.fileName);
+            result.error = m_listFiles[i].path();
             break;
         }
     }

@@ -2,9 +2,12 @@
 
 #include "clock/core/recordlists.h"
 #include "clock/core/settings.h"
+#include "common/linefile.h"
 
 #include <QPoint>
 #include <QString>
+
+#include <vector>
 
 namespace hv {
 
@@ -33,7 +36,9 @@ struct SaveResult
     bool ok() const { return listsSaved && settingsSaved; }
 };
 
-// Reads and writes the settings file and the five list files in the clock's data folder.
+// Reads and writes the settings file and the five list files in the clock's data folder. A file
+// is written only when its content changed since it was read or last written, and a list line
+// that did not change goes back as it was stored.
 class SettingsStore
 {
 public:
@@ -42,9 +47,9 @@ public:
     QString filePath(QStringView fileName) const;
     const QString &dataDir() const { return m_dataDir; }
 
-    LoadedSettings loadSettings() const;
+    LoadedSettings loadSettings();
     // Writes the lists, then the "pos" and "data" sections; every other line of the file is kept.
-    SaveResult saveSettings(const Settings &settings, const RecordLists &lists, QPoint windowPos) const;
+    SaveResult saveSettings(const Settings &settings, const RecordLists &lists, QPoint windowPos);
     // Rewrites only the "pos" section.
     bool saveWindowPos(QPoint windowPos, QString *error = nullptr) const;
 
@@ -54,6 +59,7 @@ private:
 
     QString m_dataDir;
     const ScreenInfo &m_screens;
+    std::vector<KeptLineFile> m_listFiles; // in the order of recordListFiles
 };
 
 } // namespace hv

@@ -5,7 +5,8 @@
 #include "skin/file/skinrecordmodel.h"
 #include "skin/model/defaultskin.h"
 
-#include <QFile>
+#include "common/saferead.h"
+
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <numeric>
@@ -26,24 +27,13 @@ std::optional<SkinLoad> builtinInstead(SkinLoadFault fault, const QString &reaso
 
 std::optional<QByteArray> readWholeFile(const QString &path, SkinLoadFault *fault, QString *reason)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        *fault = SkinLoadFault::Missing;
-        *reason = u"the file does not exist"_s;
+    SafeRead read = readFileSafely(path, skinFileMaxBytes);
+    if (!read.ok()) {
+        *fault = read.fault == ReadFault::Missing ? SkinLoadFault::Missing : SkinLoadFault::Unreadable;
+        *reason = read.reason;
         return std::nullopt;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *fault = SkinLoadFault::Unreadable;
-        *reason = u"cannot read the file: %1"_s.arg(file.errorString());
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *fault = SkinLoadFault::Unreadable;
-        *reason = u"cannot read the file: %1"_s.arg(file.errorString());
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 // Why the clock would not take the skin of a well-formed record; None when it would.

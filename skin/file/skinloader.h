@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skin/file/skinbitmap.h"
 #include "skin/file/skinfile.h"
 #include "skin/model/skinmodel.h"
 
@@ -10,6 +11,9 @@
 #include <optional>
 
 namespace hv {
+
+// The largest skin file read: the pixels a skin may hold at four bytes each, and room for the rest.
+inline constexpr qint64 skinFileMaxBytes = skinMaxTotalPixels * 4 + (qint64(1) << 20);
 
 // Why a skin file was not taken and the built-in skin was used instead.
 enum class SkinLoadFault {

@@ -58,7 +58,7 @@ void TestLanguageTable::missingFileGivesDefaultsAndSavesItsPath()
     QTemporaryDir dataDir;
     QVERIFY(programDir.isValid() && dataDir.isValid());
     const hv::FakeScreenInfo screens;
-    const hv::SettingsStore store(dataDir.path(), screens);
+    hv::SettingsStore store(dataDir.path(), screens);
     hv::Settings start;
     start.langFileName = configured;
     QVERIFY(store.saveSettings(start, {}, QPoint()).ok());

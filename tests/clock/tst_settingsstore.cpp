@@ -89,7 +89,7 @@ void TestSettingsStore::missingFilesGiveDefaults()
 void TestSettingsStore::everyKeyRoundTrips()
 {
     const FakeScreenInfo screens;
-    const SettingsStore store(m_dir->path(), screens);
+    SettingsStore store(m_dir->path(), screens);
     const hv::Settings settings = nonDefaultSettings();
     hv::RecordLists lists;
     lists.standard = QStringList{u"0001_1_0700_起きる_"_s, u"0002_0_1230_lunch_"_s};
@@ -98,8 +98,11 @@ void TestSettingsStore::everyKeyRoundTrips()
     lists.launcher = QStringList{u"/usr/bin/xterm_"_s};
 
     QVERIFY(store.saveSettings(settings, lists, QPoint(300, 200)).ok());
-    for (const hv::RecordListFile &file : hv::recordListFiles)
-        QVERIFY2(QFile::exists(store.filePath(file.fileName)), qPrintable(file.fileName.toString()));
+    // An empty list that never had a file gets none.
+    for (const hv::RecordListFile &file : hv::recordListFiles) {
+        QVERIFY2(QFile::exists(store.filePath(file.fileName)) == !(lists.*file.list).isEmpty(),
+                 qPrintable(file.fileName.toString()));
+    }
 
     const hv::LoadedSettings loaded = store.loadSettings();
     for (const hv::SettingKey &key : hv::settingKeys()) {
@@ -146,7 +149,7 @@ void TestSettingsStore::positionGuard()
     QFETCH(QList<FakeScreenInfo::Screen>, loadedOn);
     QFETCH(QPoint, expected);
     FakeScreenInfo screens(savedOn);
-    const SettingsStore store(m_dir->path(), screens);
+    SettingsStore store(m_dir->path(), screens);
     hv::Settings settings;
     settings.frmTopCheck = 1;
     QVERIFY(store.saveSettings(settings, {}, QPoint(2100, 300)).ok());
@@ -160,7 +163,7 @@ void TestSettingsStore::positionGuard()
 void TestSettingsStore::saveWindowPosRewritesOnlyPos()
 {
     const FakeScreenInfo screens;
-    const SettingsStore store(m_dir->path(), screens);
+    SettingsStore store(m_dir->path(), screens);
     const QString path = store.filePath(hv::settingsFileName);
     writeBytes(path, "[data]\r\nfrmTopCheck=1\r\nunknown=kept as is\r\n[pos]\r\nleft=5\r\ntop=6\r\n");
 
@@ -174,7 +177,7 @@ void TestSettingsStore::saveWindowPosRewritesOnlyPos()
 void TestSettingsStore::hostileValuesAreReadAsTheyAre()
 {
     const FakeScreenInfo screens;
-    const SettingsStore store(m_dir->path(), screens);
+    SettingsStore store(m_dir->path(), screens);
     writeBytes(store.filePath(hv::settingsFileName),
                "[DATA]\nclipRecCount=zehn\nSLEEPMINUTE=-5\ntransMainCount=\nlangFileName= spaced path \n");
     const hv::Settings s = store.loadSettings().settings;
@@ -187,7 +190,7 @@ void TestSettingsStore::hostileValuesAreReadAsTheyAre()
 void TestSettingsStore::failedSaveKeepsPreviousFiles()
 {
     const FakeScreenInfo screens;
-    const SettingsStore store(m_dir->path(), screens);
+    SettingsStore store(m_dir->path(), screens);
     hv::RecordLists lists;
     lists.standard = QStringList{u"old standard"_s};
     lists.periodical = QStringList{u"old periodical"_s};
@@ -213,7 +216,8 @@ void TestSettingsStore::failedSaveKeepsPreviousFiles()
     QCOMPARE(readBytes(store.filePath(u"s001Peri.dat")), periodicalBefore);
     // The standard list fitted and was written; the guard skipped the lists after the failed one.
     QCOMPARE(store.loadSettings().lists.standard, QStringList{u"short"_s});
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 6); // no temporary files left
+    // The settings file and the two lists ever written; no temporary files left.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 3);
     QCOMPARE(store.loadSettings().storedPosition, QPoint(10, 20));
 }
 

@@ -15,15 +15,19 @@ namespace specialfiles {
 
 enum class Kind { Pipe, DevZero, Folder, LinkToPipe, OverLimit };
 
-inline void addRows(const char *prefix = "")
+inline constexpr std::pair<const char *, Kind> kinds[] = {
+    {"named pipe", Kind::Pipe},           {"/dev/zero", Kind::DevZero},          {"folder", Kind::Folder},
+    {"link to a pipe", Kind::LinkToPipe}, {"over the limit", Kind::OverLimit},
+};
+
+// A writer has no limit: withOverLimit is false for its table.
+inline void addRows(bool withOverLimit = true)
 {
     QTest::addColumn<int>("kind");
-    const std::pair<const char *, Kind> rows[] = {
-        {"named pipe", Kind::Pipe},     {"/dev/zero", Kind::DevZero},          {"folder", Kind::Folder},
-        {"link to a pipe", Kind::LinkToPipe}, {"over the limit", Kind::OverLimit},
-    };
-    for (const auto &[name, kind] : rows)
-        QTest::newRow(qPrintable(QString::fromLatin1(prefix) + QString::fromLatin1(name))) << int(kind);
+    for (const auto &[name, kind] : kinds) {
+        if (withOverLimit || kind != Kind::OverLimit)
+            QTest::newRow(name) << int(kind);
+    }
 }
 
 // Makes `name` in dir the given kind of file and returns the path to hand to the reader. An

@@ -1,5 +1,7 @@
 #include "common/inidocument.h"
+#include "fileidentity.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void newKeysKeepWriteOrder();
     void lineBreakInValueCannotForgeKeys();
     void saveAndLoad();
+    void unchangedLinesKeepTheirBytes();
 };
 
 void TestIniDocument::lookupIgnoresCase_data()
@@ -120,6 +123,33 @@ void TestIniDocument::saveAndLoad()
     file.write("\xEF\xBB\xBF[data]\r\ntext=x\r\n");
     file.close();
     QCOMPARE(IniDocument::load(path).readString(u"data", u"text", {}), u"x");
+}
+
+void TestIniDocument::unchangedLinesKeepTheirBytes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"s003All.dat"_s);
+    // A path in code page 932 ("ア"), a spaced key and a Latin-1 comment, as carried over.
+    const QByteArray stored = "; r\xE9glages\r\n[data]\r\nskinFileMain=C:\\\x83\x41.hm1\r\nhour = 1\r\nn=1\r\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(stored);
+    file.close();
+    const quint64 written = fileIdentity(path);
+
+    IniDocument ini = IniDocument::load(path);
+    QCOMPARE(ini.readString(u"data", u"skinFileMain", {}), u"C:\\ア.hm1"_s);
+    ini.writeString(u"data", u"skinFileMain", u"C:\\ア.hm1"_s);
+    ini.writeInt(u"data", u"HOUR", 1);
+    ini.writeInt(u"data", u"n", 1);
+    QCOMPARE(ini.toBytes(), stored);
+    QVERIFY(ini.save(path));
+    QCOMPARE(fileIdentity(path), written); // nothing changed: not written
+
+    ini.writeInt(u"data", u"n", 2);
+    QVERIFY(ini.save(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(stored).replace("n=1", "n=2"));
 }
 
 QTEST_GUILESS_MAIN(TestIniDocument)

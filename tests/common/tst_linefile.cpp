@@ -1,6 +1,8 @@
 #include "common/linefile.h"
+#include "fileidentity.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,7 +17,95 @@ private Q_SLOTS:
     void parseLineEnds();
     void roundTripIsByteExact();
     void missingFileIsEmpty();
+    void foreignLinesAreDecoded_data();
+    void foreignLinesAreDecoded();
+    void keptFileWritesBackAsStored_data();
+    void keptFileWritesBackAsStored();
 };
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// "アラーム" in code page 932.
+const QByteArray shiftJis("\x83\x41\x83\x89\x81\x5B\x83\x80");
+
+} // namespace
+
+void TestLineFile::foreignLinesAreDecoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Shift-JIS") << shiftJis + "_\r\n" << QStringList{u"アラーム_"_s};
+    QTest::newRow("Latin-1") << QByteArray("caf\xE9 au lait\r\n") << QStringList{u"café au lait"_s};
+    QTest::newRow("one line of each beside UTF-8")
+        << QByteArray("caf\xE9 \r\n") + shiftJis + "\r\n" + QByteArray("時間\r\n")
+        << QStringList{u"café "_s, u"アラーム"_s, u"時間"_s};
+}
+
+void TestLineFile::foreignLinesAreDecoded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(hv::parseLines(bytes), lines);
+}
+
+void TestLineFile::keptFileWritesBackAsStored_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("edited"); // the line changed before the second write, or -1
+    QTest::addColumn<QByteArray>("expected");
+    // The Latin-1 byte ends its line: followed by "_" it would be a clean code page 932 pair.
+    const QByteArray mixed = "0001_1_" + shiftJis + "_\r\n0002_0_caf\xE9\r\n0003_0_時間_\r\n";
+    QTest::newRow("Shift-JIS, unchanged") << "0001_1_" + shiftJis + "_\r\n" << -1 << QByteArray();
+    QTest::newRow("Latin-1, unchanged") << QByteArray("/home/u/latin1-\xE9\xE8.txt\r\n") << -1 << QByteArray();
+    QTest::newRow("mixed, unchanged") << mixed << -1 << QByteArray();
+    QTest::newRow("LF ends and a byte-order mark, unchanged") << QByteArray("\xEF\xBB\xBF" "a\nb\n") << -1
+                                                               << QByteArray();
+    QTest::newRow("mixed, one line edited")
+        << mixed << 1 << "0001_1_" + shiftJis + "_\r\n0002_0_café!\r\n0003_0_時間_\r\n";
+}
+
+void TestLineFile::keptFileWritesBackAsStored()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, edited);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"s001Stan.dat"_s);
+    writeBytes(path, stored);
+    const quint64 written = fileIdentity(path);
+
+    hv::KeptLineFile file(path);
+    QStringList lines = file.read();
+    if (edited < 0) {
+        // Unchanged lines are not written at all: a list file keeps its bytes and its time.
+        QVERIFY(file.write(lines));
+        QCOMPARE(fileBytes(path), stored);
+        QCOMPARE(fileIdentity(path), written);
+        return;
+    }
+    lines[edited].append(u'!');
+    QVERIFY(file.write(lines));
+    QCOMPARE(fileBytes(path), expected);
+    // Written once, the file is what the kept lines are: a reorder keeps every line's bytes.
+    std::reverse(lines.begin(), lines.end());
+    QVERIFY(file.write(lines));
+    QCOMPARE(hv::readLineFile(path), lines);
+    QVERIFY(fileBytes(path).contains(shiftJis));
+}
+
 
 void TestLineFile::parseLineEnds_data()
 {

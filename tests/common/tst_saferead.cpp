@@ -1,7 +1,9 @@
+#include "common/atomicfile.h"
 #include "common/saferead.h"
 #include "specialfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void regularFiles_data();
     void regularFiles();
     void linkToRegularFileIsRead();
+    void atomicWriteLeavesSpecialFiles_data();
+    void atomicWriteLeavesSpecialFiles();
 };
 
 void TestSafeRead::specialFilesAreRefused_data()
@@ -91,6 +95,29 @@ void TestSafeRead::linkToRegularFileIsRead()
 
     const hv::SafeRead missing = hv::readFileSafely(dir.filePath(u"none.dat"_s), 100);
     QCOMPARE(missing.fault, hv::ReadFault::Missing);
+}
+
+void TestSafeRead::atomicWriteLeavesSpecialFiles_data()
+{
+    specialfiles::addRows(false);
+}
+
+// A save through a link to a device would put a regular file in place of the device itself.
+void TestSafeRead::atomicWriteLeavesSpecialFiles()
+{
+    QFETCH(int, kind);
+    const auto k = specialfiles::Kind(kind);
+    QTemporaryDir dir;
+    const QString path = specialfiles::make(QDir(dir.path()), u"f.dat"_s, k, 0);
+    QVERIFY(!path.isEmpty());
+    const QFileInfo before(QFileInfo(path).canonicalFilePath());
+    QString error;
+    QVERIFY(!hv::writeFileAtomically(path, "x\r\n", &error));
+    QCOMPARE(error, u"not a regular file"_s);
+    const QFileInfo after(path);
+    QVERIFY(!after.isFile());
+    QCOMPARE(after.isSymLink(), k == specialfiles::Kind::DevZero || k == specialfiles::Kind::LinkToPipe);
+    QVERIFY(!QFileInfo(before.filePath()).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestSafeRead)

@@ -1,4 +1,6 @@
 #include "../skin/tst_skinfile_fixture.h"
+#include "../common/specialfiles.h"
+#include "skin/file/skinloader.h"
 #include "skin/model/defaultskin.h"
 
 #include <QImage>
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void refusedSkinRendersTheBuiltInSkin();
     void info_data();
     void info();
+    void infoOnSpecialFiles_data();
+    void infoOnSpecialFiles();
 
 private:
     struct Result
@@ -279,6 +283,26 @@ void TestHvskin::info()
     QCOMPARE(info[u"background"][0], QJsonValue(QJsonArray{120, 60}));
     QCOMPARE(info[u"background"][3], QJsonValue(QJsonValue::Null));
     QCOMPARE(info[u"buttonImage"][12], QJsonValue(QJsonArray{48, 12})); // End
+}
+
+void TestHvskin::infoOnSpecialFiles_data()
+{
+    specialfiles::addRows();
+}
+
+// A pipe or a device answers at once as an unreadable file, never a hang or a read without end.
+void TestHvskin::infoOnSpecialFiles()
+{
+    QFETCH(int, kind);
+    const auto k = specialfiles::Kind(kind);
+    const QString path = specialfiles::make(QDir(m_dir->path()), u"s.hm1"_s, k, hv::skinFileMaxBytes);
+    QVERIFY(!path.isEmpty());
+    const Result result = run({u"info"_s, path});
+    QCOMPARE(result.exitCode, 1);
+    const QByteArray reason = k == specialfiles::Kind::OverLimit ? "too large" : "not a regular file";
+    QVERIFY2(result.errors.contains(reason), result.errors.constData());
+    QVERIFY(result.errors.contains("built-in skin"));
+    QVERIFY(result.output.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestHvskin)

@@ -6,8 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void okTakesTheLauncherList();
     void versionMessageClosesWhenTheDialogIsActivated();
     void okHandsTheEngineItsNewLists();
+    void foreignListsKeepTheirBytes();
 
 private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
@@ -206,6 +209,48 @@ void TestFrmMainOptions::okHandsTheEngineItsNewLists()
     }
     QCOMPARE(m_fakes.alarms.shell.calls, QStringList{u"command true"_s});
     QCOMPARE(m_fakes.time.now().time().second(), 5);
+}
+
+// Lists carried over in code page 932 or Latin-1 survive an OK that changed nothing and the
+// exit byte for byte, unwritten; a record added later is UTF-8 beside the untouched ones.
+void TestFrmMainOptions::foreignListsKeepTheirBytes()
+{
+    const std::pair<QString, QByteArray> lists[] = {
+        {u"s001Stan.dat"_s, "1111111_1_09_00_00_0_00_01_0000_0043_0004_\x83\x41\x83\x89\x81\x5B\x83\x80\r\n"},
+        {u"s001Peri.dat"_s, "0100000_1_22_00_02_00_0030_00_01_0000_0049_0004_caf\xE9\r\n"},
+        {u"s001Laun.dat"_s, "/home/u/latin1-\xE9\xE8.txt\r\n"},
+    };
+    for (const auto &[name, bytes] : lists)
+        writeFile(path(name), bytes);
+    const QDateTime written = QFileInfo(path(lists[0].first)).lastModified().addSecs(-10);
+    for (const auto &[name, bytes] : lists) {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    {
+        Tfrm_main window(m_dir->path(), m_fakes.platform());
+        withOptions(window, [](Tfrm_opt &dialog) { dialog.accept(); });
+        window.close();
+    }
+    for (const auto &[name, bytes] : lists) {
+        QCOMPARE(readFile(path(name)), bytes);
+        QCOMPARE(QFileInfo(path(name)).lastModified(), written);
+    }
+
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    withOptions(window, [](Tfrm_opt &dialog) {
+        auto *page = dialog.findChild<TimerPageWidget *>(u"tab_tmr"_s);
+        TimerPanel panel = resetPanel(TimerPageKind::Standard, QDate(2021, 3, 7));
+        panel.message = false;
+        panel.action = u"41"_s;
+        panel.parameter = u"true"_s;
+        page->panel().setValues(panel);
+        control<QAbstractButton>(dialog, u"tmr_btnAdd"_s).click();
+        dialog.accept();
+    });
+    const QByteArray standard = readFile(path(u"s001Stan.dat"_s));
+    QVERIFY(standard.startsWith(lists[0].second));
+    QVERIFY(standard.contains("_true\r\n"));
 }
 
 QTEST_MAIN(TestFrmMainOptions)

@@ -190,6 +190,17 @@ private Q_SLOTS:
         QCOMPARE(message.texts().line3, u"two"_s);
     }
 
+    // A list carried over from a code page 932 system shows its Japanese message.
+    void shiftJisMessageIsShownInJapanese()
+    {
+        writeFile(m_dir->path(), u"s001Stan.dat"_s,
+                  "1111111_1_09_05_05_0_00_01_0000_0043_0004_\x83\x41\x83\x89\x81\x5B\x83\x80\r\n");
+        std::unique_ptr<Tfrm_main> window = showWithButtons();
+        runFor(*window, 3'000);
+        QVERIFY(window->messageWindow().isVisible());
+        QCOMPARE(window->messageWindow().texts().line3, u"アラーム"_s);
+    }
+
     // The sleep exit ends the music that plays, then the clock.
     void sleepExitStopsTheAlarm()
     {

@@ -30,8 +30,9 @@ keys=$(sed -n '/^\[data\]/,/^\[/p' "$data/s003All.dat" | grep -c '=')
 [ "$keys" -eq 63 ] || fail "s003All.dat holds $keys data keys, not 63"
 grep -q $'^Left=500\r$' "$data/s003All.dat" || fail "Left=500 not saved"
 grep -q $'^Top=300\r$' "$data/s003All.dat" || fail "Top=300 not saved"
+# Lists that stayed empty are not written.
 for list in s001Stan.dat s001Peri.dat s002Sche.dat s001Cont.dat s001Laun.dat; do
-  [ -f "$data/$list" ] || fail "$list not written"
+  [ ! -e "$data/$list" ] || fail "$list written though its list stayed empty"
 done
 
 # Settings saved only at exit now; a drag, then the session's end (SIGTERM) must still save.

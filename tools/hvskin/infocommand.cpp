@@ -6,7 +6,8 @@
 #include "skin/file/skinpicturegroups.h"
 #include "skin/file/skinrecordmodel.h"
 
-#include <QFile>
+#include "common/saferead.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -162,10 +163,10 @@ InfoResult runInfo(const QStringList &arguments)
         result.exitCode = 1;
         result.message = u"%1: %2; the clock would show the built-in skin"_s.arg(path, load->reason);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const SafeRead read = readFileSafely(path, skinFileMaxBytes);
+    if (!read.ok())
         return result;
-    if (const std::optional<SkinFileRecord> record = parseSkinFile(file.readAll()))
+    if (const std::optional<SkinFileRecord> record = parseSkinFile(read.bytes))
         result.json = QJsonDocument(recordFields(*record)).toJson(QJsonDocument::Indented);
     return result;
 }

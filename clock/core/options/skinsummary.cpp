@@ -1,8 +1,8 @@
 #include "clock/core/options/skinsummary.h"
 
+#include "common/saferead.h"
 #include "skin/file/skinfile.h"
-
-#include <QFile>
+#include "skin/file/skinloader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,9 +13,8 @@ SkinSummary skinSummary(const QString &path, const QString &msg11, const QString
     if (path.isEmpty())
         return {u"1."_s, u"2."_s, u"3."_s};
     SkinFileHead head;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        head = parseSkinFileHead(file.readAll());
+    if (const SafeRead read = readFileSafely(path, skinFileMaxBytes); read.ok())
+        head = parseSkinFileHead(read.bytes);
     const auto text = [](const QByteArray &bytes) { return QString::fromUtf8(bytes); };
     return {
         u"1. "_s + msg11 + u' ' + text(head.version1) + u'.' + text(head.version2) + u"    "_s + msg12 + u' '
