@@ -1,21 +1,16 @@
 #include "editor/preview/previewpictures.h"
 
+#include "common/saferead.h"
+#include "editor/document/skinexport.h"
 #include "skin/file/skinbitmap.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace hv {
 
 QByteArray readPictureFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return bytes;
+    return readFileSafely(path, documentBitmapMaxBytes).bytes;
 }
 
 PreviewPictures::PreviewPictures(FileReader reader)

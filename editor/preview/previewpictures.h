@@ -14,7 +14,8 @@
 
 namespace hv {
 
-// The bytes of a bitmap file as the export takes them: empty when it cannot be opened or read.
+// The bytes of a bitmap file as the export takes them: empty when it is missing, not a regular
+// file, over documentBitmapMaxBytes or cannot be read.
 QByteArray readPictureFile(const QString &path);
 
 // The decoded pictures of the bitmap files a document names. Each file is read and decoded once,

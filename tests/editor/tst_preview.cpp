@@ -11,6 +11,7 @@
 #include "editor/ui/tfrm_skin.h"
 #include "skin/file/skinbitmap.h"
 #include "skin/model/defaultskin.h"
+#include "tests/common/specialfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,6 +252,37 @@ private Q_SLOTS:
         skin.document.fields.digitPos[0] = QPoint(5, 4);
         face.setFields(skin.document.fields, skin.document.baseFolder());
         QCOMPARE(face.render({morning}).pixel(300, 10), before.pixel(300, 10));
+    }
+
+    void specialFileShowsPlaceholder_data()
+    {
+        specialfiles::addRows();
+    }
+
+    // A pipe or a device named as a bitmap is drawn as a missing file is, at once: the preview
+    // neither waits for a writer nor reads without end.
+    void specialFileShowsPlaceholder()
+    {
+        QFETCH(int, kind);
+        SkinFolder skin;
+        SkinDocumentFields &f = skin.document.fields;
+        const QString base = skin.document.baseFolder();
+        f.backgroundPath[0] = u"missing.bmp"_s;
+        PreviewFace missing;
+        missing.setFields(f, base);
+        const QImage placeholder = missing.render({morning});
+        QVERIFY(!placeholder.isNull());
+
+        QVERIFY(!specialfiles::make(QDir(skin.dir.path()), u"special.bmp"_s, specialfiles::Kind(kind),
+                                    documentBitmapMaxBytes)
+                     .isEmpty());
+        f.backgroundPath[0] = u"special.bmp"_s;
+        const qint64 peak = specialfiles::peakMemory();
+        PreviewFace face;
+        face.setFields(f, base);
+        QVERIFY(specialfiles::peakMemory() - peak < specialfiles::memoryAllowance);
+        QCOMPARE(face.render({morning}), placeholder);
+        QCOMPARE(previewWarning(face), previewWarning(missing));
     }
 
     // What a dialog hands the preview is drawn at once, cut out where the window will be.
