@@ -90,7 +90,8 @@ const hv::PreviewMoment moment{QDateTime(QDate(2026, 12, 15), QTime(10, 20, 30, 
 } // namespace
 
 // What a keystroke in a dialog costs: the document's fields become the clock's skin again (its
-// pictures from the cache), the window shape is cut and a frame is composed.
+// pictures from the cache, each file's size and time looked up, none read), the window shape is
+// cut and a frame is composed.
 static void BM_PreviewFullUpdate(benchmark::State &state)
 {
     PreviewSkin skin;

@@ -1,6 +1,7 @@
 #include "editor/document/skinexport.h"
 
 #include "common/atomicfile.h"
+#include "common/saferead.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,9 @@
 using namespace Qt::StringLiterals;
 
 namespace hv {
+
+// An entry's length is a signed 32-bit count.
+static_assert(documentBitmapMaxBytes <= std::numeric_limits<qint32>::max());
 
 namespace {
 
@@ -73,18 +77,21 @@ void walkNumbers(const SkinDocumentFields &f, Visit visit)
 }
 
 // Whatever keeps the file from being read is the author's to notice: the entry stays empty.
-// A mapped file is shown without a copy; one that cannot be mapped (empty, not a plain file) is read.
-QByteArray mapBitmapFile(QFile &file)
+// Only a regular file within the limit is opened, so a pipe or a device neither blocks the export
+// nor fills memory. A mapped file is shown without a copy; one that cannot be mapped is read.
+QByteArray mapBitmapFile(const QString &path, std::unique_ptr<QFile> &file)
 {
-    if (!file.open(QIODevice::ReadOnly))
+    file = openFileSafely(path, documentBitmapMaxBytes);
+    if (!file)
         return {};
-    const qint64 size = file.size();
-    if (size > 0 && size <= std::numeric_limits<qsizetype>::max()) {
-        if (const uchar *mapped = file.map(0, size))
-            return QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Measured again on the open file: it may have changed since the check.
+    const qint64 size = file->size();
+    if (size <= 0 || size > documentBitmapMaxBytes)
+        return {};
+    if (const uchar *mapped = file->map(0, size))
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
+    QByteArray bytes = file->read(size);
+    if (file->error() != QFileDevice::NoError)
         return {};
     return bytes;
 }
@@ -133,8 +140,7 @@ DocumentPictureFiles::DocumentPictureFiles(const SkinDocumentFields &fields, con
     const QDir base(baseFolder);
     for (int i = 0; i < documentPictureCount; ++i) {
         if (const QString &path = picturePath(fields, i); !path.isEmpty()) {
-            m_files[i] = std::make_unique<QFile>(base.filePath(path));
-            m_bytes[i] = mapBitmapFile(*m_files[i]);
+            m_bytes[i] = mapBitmapFile(base.filePath(path), m_files[i]);
         }
     }
 }
@@ -144,14 +150,8 @@ SkinExportResult exportSkinFile(SkinDocument &document, const QString &path, QRa
     document.skinMarker = qint32(random.generate());
     try {
         const DocumentPictureFiles files(document.fields, document.baseFolder());
-        const DocumentPictureBytes &pictures = files.bytes();
-        for (size_t i = 0; i < pictures.size(); ++i) {
-            // An entry's length is a signed 32-bit count.
-            if (pictures[i].size() > std::numeric_limits<qint32>::max())
-                return exportFailure(u"bitmap entry %1 is too large for a skin file"_s.arg(i));
-        }
         const QByteArray stored =
-            serializeSkinFile(skinRecordFromDocument(document.fields, document.skinMarker, pictures));
+            serializeSkinFile(skinRecordFromDocument(document.fields, document.skinMarker, files.bytes()));
         QString error;
         if (!writeFileAtomically(path, stored, &error))
             return exportFailure(u"cannot write %1: %2"_s.arg(path, error));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/document/skindocument.h"
+#include "skin/file/skinbitmap.h"
 #include "skin/file/skinfile.h"
 
 #include <QFile>
@@ -15,6 +16,11 @@ namespace hv {
 // What the editor shows when a main skin file cannot be made.
 inline constexpr char16_t skinExportMessage[] = u"Horvane Skin(Main) Ver1 の保存中にエラーが発生しました。";
 
+// The largest bitmap file the export and the preview take: a 32-bit picture of the most pixels a
+// skin may carry, with the largest headers and colour table a bitmap file has. A larger file could
+// never be shown by the clock; it is treated as an unreadable one.
+inline constexpr qint64 documentBitmapMaxBytes = skinBitmapMaxPixels * 4 + 14 + 124 + 256 * 4;
+
 using DocumentPictureBytes = std::array<QByteArray, skinFilePictureCount>;
 
 // The file's transparency mode: 1 rectangular, 2 cut out the top-left colour, 3 the bottom-left.
@@ -26,7 +32,8 @@ SkinFileRecord skinRecordFromDocument(const SkinDocumentFields &fields, qint32 m
                                       const DocumentPictureBytes &pictures);
 
 // The bytes of each bitmap file the fields name, relative paths taken from baseFolder, for as long
-// as this object lives. An empty path, or a file that cannot be read, gives an empty entry.
+// as this object lives. An empty path, or a file that cannot be read (missing, not a regular file,
+// over documentBitmapMaxBytes), gives an empty entry.
 // The files are mapped rather than read where the system allows it: the skin file is assembled
 // straight from the page cache, without 60 MB of fresh copies for a skin of large backgrounds.
 class DocumentPictureFiles

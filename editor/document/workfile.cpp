@@ -2,8 +2,8 @@
 
 #include "common/atomicfile.h"
 #include "common/linefile.h"
+#include "common/saferead.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -214,13 +214,10 @@ WorkFileResult saveWorkFile(SkinDocument &document, const QString &path)
 
 WorkFileResult loadWorkFile(SkinDocument &document, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(workFileLoadMessage, {0, u"cannot read %1: %2"_s.arg(path, file.errorString())});
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(workFileLoadMessage, {0, u"cannot read %1: %2"_s.arg(path, file.errorString())});
-    std::variant<SkinDocumentFields, WorkFileFault> parsed = parseWorkFile(bytes);
+    const SafeRead read = readFileSafely(path, workFileMaxBytes);
+    if (!read.ok())
+        return failure(workFileLoadMessage, {0, u"cannot read %1: %2"_s.arg(path, read.reason)});
+    std::variant<SkinDocumentFields, WorkFileFault> parsed = parseWorkFile(read.bytes);
     if (WorkFileFault *fault = std::get_if<WorkFileFault>(&parsed))
         return failure(workFileLoadMessage, std::move(*fault));
     document.fields = std::move(std::get<SkinDocumentFields>(parsed));

@@ -11,6 +11,9 @@
 namespace hv {
 
 inline constexpr int workFileLineCount = 351;
+// A work file is 351 short lines: a real one is a few kilobytes, and even a path of the system's
+// longest on each of its 32 bitmap lines stays far under this. Anything larger is no work file.
+inline constexpr qint64 workFileMaxBytes = qint64(1) << 20;
 
 // What the editor shows when a work file cannot be loaded or saved.
 inline constexpr char16_t workFileLoadMessage[] = u"Horvane Skin(一時保存) Ver1 のロード中にエラーが発生しました。";

@@ -1,21 +1,17 @@
 #include "editor/preview/previewpictures.h"
 
+#include "common/saferead.h"
+#include "editor/document/skinexport.h"
 #include "skin/file/skinbitmap.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace hv {
 
 QByteArray readPictureFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return bytes;
+    return readFileSafely(path, documentBitmapMaxBytes).bytes;
 }
 
 PreviewPictures::PreviewPictures(FileReader reader)
@@ -23,10 +19,18 @@ PreviewPictures::PreviewPictures(FileReader reader)
 {
 }
 
+PreviewPictures::FileStamp PreviewPictures::stampOf(const QString &path)
+{
+    const QFileInfo info(path); // after links, as the reader opens it
+    if (!info.exists())
+        return {};
+    return {info.size(), info.lastModified()};
+}
+
 PreviewPictures::Update PreviewPictures::update(const SkinDocumentFields &fields, const QString &baseFolder)
 {
     const QDir base(baseFolder);
-    QHash<QString, std::optional<QImage>> kept;
+    QHash<QString, Entry> kept;
     Update result;
     for (int i = 0; i < documentPictureCount; ++i) {
         const QString &path = picturePath(fields, i);
@@ -35,19 +39,21 @@ PreviewPictures::Update PreviewPictures::update(const SkinDocumentFields &fields
         const QString file = base.filePath(path);
         auto entry = kept.find(file);
         if (entry == kept.end()) {
-            std::optional<QImage> decoded;
-            if (const auto known = m_decoded.constFind(file); known != m_decoded.constEnd()) {
-                decoded = *known;
+            // Stamped before it is read: a file changed while it is read is read again next time.
+            Entry fresh{stampOf(file), std::nullopt};
+            const auto known = m_entries.constFind(file);
+            if (known != m_entries.constEnd() && known->stamp == fresh.stamp) {
+                fresh.decoded = known->decoded;
             } else if (const QByteArray bytes = m_reader(file); !bytes.isEmpty()) {
-                decoded = decodeSkinBitmap(bytes);
+                fresh.decoded = decodeSkinBitmap(bytes);
             }
-            entry = kept.insert(file, decoded);
+            entry = kept.insert(file, std::move(fresh));
         }
-        result.pictures[size_t(i)] = *entry;
-        if (*entry && (*entry)->isNull() && !result.undecodable.contains(path))
+        result.pictures[size_t(i)] = entry->decoded;
+        if (entry->decoded && entry->decoded->isNull() && !result.undecodable.contains(path))
             result.undecodable.append(path);
     }
-    m_decoded = std::move(kept);
+    m_entries = std::move(kept);
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include "editor/ui/tfrm_skin.h"
 #include "skin/file/skinbitmap.h"
 #include "skin/model/defaultskin.h"
+#include "tests/common/specialfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +38,24 @@ using namespace hv;
 namespace {
 
 const QDateTime morning(QDate(2021, 3, 7), QTime(9, 5, 2));
+
+// Writes the picture as a bitmap file and, when given, stamps it with that modification time:
+// two writes in a row land within one tick of the file system's clock, an author's edits do not.
+void writeBitmapFile(const QString &path, const QImage &picture, const QDateTime &modified = {})
+{
+    QFile file(path);
+    const QByteArray bytes = encodeSkinBitmap(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush());
+    if (modified.isValid())
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+QImage filled(QSize size, QRgb colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
 
 // A folder of bitmap files and a document that uses them: a background, the built-in digit and
 // string pictures, a digit display, a weekday, the countdown and an analog clock with every hand.
@@ -97,7 +116,10 @@ struct SkinFolder
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
-    void write(const QString &name, const QImage &picture) const { writeBytes(name, encodeSkinBitmap(picture)); }
+    void write(const QString &name, const QImage &picture, const QDateTime &modified = {}) const
+    {
+        writeBitmapFile(path(name), picture, modified);
+    }
     void writeBytes(const QString &name, const QByteArray &bytes) const
     {
         QFile file(path(name));
@@ -239,18 +261,84 @@ private Q_SLOTS:
         QCOMPARE(reads, QStringList{u"back.bmp"_s});
     }
 
-    // A picture read once is still shown after its file is gone: a path that did not change is
-    // not read again.
-    void keepsPicturesWhileTheirPathsStay()
+    // A file changed on disk is read again, and only that file: the preview then draws what a
+    // preview with nothing cached draws, which is what the export takes.
+    void followsFilesOnDisk_data()
     {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("redrawn, same size, saved later") << u"redrawn"_s;
+        QTest::newRow("another size, same time") << u"resized"_s;
+        QTest::newRow("deleted") << u"deleted"_s;
+        QTest::newRow("made where there was none") << u"made"_s;
+    }
+
+    void followsFilesOnDisk()
+    {
+        QFETCH(QString, change);
         SkinFolder skin;
-        PreviewFace face;
-        face.setFields(skin.document.fields, skin.document.baseFolder());
+        const QDateTime saved(QDate(2026, 1, 5), QTime(10, 0, 0));
+        const QImage navy = filled({320, 200}, qRgb(0, 0, 128));
+        if (change == u"made")
+            QVERIFY(QFile::remove(skin.path(u"back.bmp"_s)));
+        else
+            skin.write(u"back.bmp"_s, navy, saved);
+        QStringList reads;
+        PreviewFace face([&reads](const QString &path) {
+            reads.append(QFileInfo(path).fileName());
+            return readPictureFile(path);
+        });
+        const SkinDocumentFields &f = skin.document.fields;
+        const QString base = skin.document.baseFolder();
+        face.setFields(f, base);
         const QImage before = face.render({morning});
-        QVERIFY(QFile::remove(skin.path(u"back.bmp"_s)));
-        skin.document.fields.digitPos[0] = QPoint(5, 4);
-        face.setFields(skin.document.fields, skin.document.baseFolder());
-        QCOMPARE(face.render({morning}).pixel(300, 10), before.pixel(300, 10));
+
+        const QImage darkRed = filled({320, 200}, qRgb(139, 0, 0));
+        if (change == u"redrawn" || change == u"made")
+            skin.write(u"back.bmp"_s, darkRed, saved.addSecs(2));
+        if (change == u"resized")
+            skin.write(u"back.bmp"_s, darkRed.copy(0, 0, 300, 180), saved);
+        if (change == u"deleted")
+            QVERIFY(QFile::remove(skin.path(u"back.bmp"_s)));
+        reads.clear();
+        face.setFields(f, base);
+        QCOMPARE(reads, QStringList{u"back.bmp"_s});
+
+        PreviewFace uncached;
+        uncached.setFields(f, base);
+        const QImage after = face.render({morning});
+        QCOMPARE(after, uncached.render({morning}));
+        QVERIFY(after != before);
+    }
+
+    void specialFileShowsPlaceholder_data()
+    {
+        specialfiles::addRows();
+    }
+
+    // A pipe or a device named as a bitmap is drawn as a missing file is, at once: the preview
+    // neither waits for a writer nor reads without end.
+    void specialFileShowsPlaceholder()
+    {
+        QFETCH(int, kind);
+        SkinFolder skin;
+        SkinDocumentFields &f = skin.document.fields;
+        const QString base = skin.document.baseFolder();
+        f.backgroundPath[0] = u"missing.bmp"_s;
+        PreviewFace missing;
+        missing.setFields(f, base);
+        const QImage placeholder = missing.render({morning});
+        QVERIFY(!placeholder.isNull());
+
+        QVERIFY(!specialfiles::make(QDir(skin.dir.path()), u"special.bmp"_s, specialfiles::Kind(kind),
+                                    documentBitmapMaxBytes)
+                     .isEmpty());
+        f.backgroundPath[0] = u"special.bmp"_s;
+        const qint64 peak = specialfiles::peakMemory();
+        PreviewFace face;
+        face.setFields(f, base);
+        QVERIFY(specialfiles::peakMemory() - peak < specialfiles::memoryAllowance);
+        QCOMPARE(face.render({morning}), placeholder);
+        QCOMPARE(previewWarning(face), previewWarning(missing));
     }
 
     // What a dialog hands the preview is drawn at once, cut out where the window will be.
@@ -368,6 +456,49 @@ private Q_SLOTS:
         preview->move(300, 300);
         QCOMPARE(editor.openPreview(), preview);
         QCOMPARE(preview->pos(), QPoint(300, 300));
+    }
+
+    // A bitmap redrawn on disk shows whenever the author looks at the preview anew: when it opens
+    // again, after the work file is opened again and after a part dialog closes.
+    void showsBitmapsRedrawnOnDisk_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("preview closed and opened") << u"reopen"_s;
+        QTest::newRow("same work file opened again") << u"load"_s;
+        QTest::newRow("part dialog cancelled") << u"dialog"_s;
+    }
+
+    void showsBitmapsRedrawnOnDisk()
+    {
+        QFETCH(QString, then);
+        Editor editor;
+        const QString bitmap = editor.folder.filePath(u"back.bmp"_s);
+        const QDateTime saved(QDate(2026, 1, 5), QTime(10, 0, 0));
+        writeBitmapFile(bitmap, filled({90, 40}, qRgb(0, 0, 128)), saved);
+        SkinDocument work;
+        work.fields.backgroundPath[0] = u"back.bmp"_s;
+        const QString workFile = editor.folder.filePath(u"w.hs1"_s);
+        QVERIFY(saveWorkFile(work, workFile).ok);
+        editor.window.openWorkFile(workFile);
+        editor.window.show();
+        Tfrm_preview *preview = editor.openPreview();
+        QCOMPARE(preview->frame().pixel(45, 20), qRgb(0, 0, 128));
+
+        writeBitmapFile(bitmap, filled({90, 40}, qRgb(139, 0, 0)), saved.addSecs(2));
+        if (then == u"reopen") {
+            preview->hide();
+            QCOMPARE(editor.openPreview(), preview);
+        } else if (then == u"load") {
+            editor.window.openWorkFile(workFile);
+        } else {
+            QTimer::singleShot(0, &editor.window, [] {
+                if (auto *dialog = qobject_cast<PartDialog *>(QApplication::activeModalWidget()))
+                    dialog->cancelButton()->click();
+            });
+            editor.window.findChild<QPushButton *>(u"skin_btnBack"_s)->click();
+        }
+        QVERIFY(editor.desktop.messages.isEmpty());
+        QCOMPARE(preview->frame().pixel(45, 20), qRgb(139, 0, 0));
     }
 
     void placement_data()

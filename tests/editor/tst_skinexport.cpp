@@ -2,6 +2,7 @@
 #include "editor/document/workfile.h"
 #include "skin/file/skinbitmap.h"
 #include "skin/file/skinloader.h"
+#include "tests/common/specialfiles.h"
 #include "tests/editor/documentfixture.h"
 
 #include <QDir>
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void emptyDocument();
     void unreadableBitmapsGiveEmptyEntries_data();
     void unreadableBitmapsGiveEmptyEntries();
+    void specialBitmapGivesEmptyEntryAtOnce_data();
+    void specialBitmapGivesEmptyEntryAtOnce();
     void relativePaths_data();
     void relativePaths();
     void writeFailure();
@@ -259,6 +262,31 @@ void TestSkinExport::unreadableBitmapsGiveEmptyEntries()
     QCOMPARE(record.pictures[0], kept);
     QVERIFY(record.pictures[11].isEmpty());
     QCOMPARE(record.pictures[31], kept);
+}
+
+void TestSkinExport::specialBitmapGivesEmptyEntryAtOnce_data()
+{
+    specialfiles::addRows();
+}
+
+// A pipe or a device named as a bitmap is left out as a missing file is: the export neither waits
+// for a writer nor reads without end.
+void TestSkinExport::specialBitmapGivesEmptyEntryAtOnce()
+{
+    QFETCH(int, kind);
+    const QByteArray kept = writeBitmap(u"kept.bmp"_s, 1);
+    const QString special = specialfiles::make(QDir(m_dir->path()), u"digits.bmp"_s, specialfiles::Kind(kind),
+                                               hv::documentBitmapMaxBytes);
+    QVERIFY(!special.isEmpty());
+    hv::SkinDocument document;
+    document.fields.backgroundPath[0] = path(u"kept.bmp"_s);
+    document.fields.digitImagePath[0] = special;
+
+    const qint64 peak = specialfiles::peakMemory();
+    const hv::SkinFileRecord record = exported(document);
+    QVERIFY(specialfiles::peakMemory() - peak < specialfiles::memoryAllowance);
+    QCOMPARE(record.pictures[0], kept);
+    QVERIFY(record.pictures[10].isEmpty());
 }
 
 void TestSkinExport::relativePaths_data()

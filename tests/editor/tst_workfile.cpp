@@ -1,7 +1,9 @@
 #include "editor/document/workfile.h"
 #include "common/linefile.h"
+#include "tests/common/specialfiles.h"
 #include "tests/editor/documentfixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void lineValues();
     void refusedFileLeavesDocument_data();
     void refusedFileLeavesDocument();
+    void specialFileIsRefusedAtOnce_data();
+    void specialFileIsRefusedAtOnce();
     void harmlessVariants_data();
     void harmlessVariants();
     void saveFailures();
@@ -242,6 +246,32 @@ void TestWorkFile::refusedFileLeavesDocument()
     QCOMPARE(result.message, u"Horvane Skin(一時保存) Ver1 のロード中にエラーが発生しました。"_s);
     QCOMPARE(result.fault.line, failingLine);
     QVERIFY2(result.fault.detail.startsWith(detail), qPrintable(result.fault.detail));
+    QVERIFY(document == before);
+}
+
+void TestWorkFile::specialFileIsRefusedAtOnce_data()
+{
+    specialfiles::addRows();
+}
+
+// A pipe or a device named as the work file is refused as a missing one is, without waiting for
+// a writer or reading without end.
+void TestWorkFile::specialFileIsRefusedAtOnce()
+{
+    QFETCH(int, kind);
+    const QString special =
+        specialfiles::make(QDir(m_dir->path()), u"w.hs1"_s, specialfiles::Kind(kind), hv::workFileMaxBytes);
+    QVERIFY(!special.isEmpty());
+    hv::SkinDocument document;
+    document.fields = documentfixture::distinctFields();
+    const hv::SkinDocument before = document;
+
+    const qint64 peak = specialfiles::peakMemory();
+    const hv::WorkFileResult result = loadWorkFile(document, special);
+    QVERIFY(specialfiles::peakMemory() - peak < specialfiles::memoryAllowance);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message, u"Horvane Skin(一時保存) Ver1 のロード中にエラーが発生しました。"_s);
+    QVERIFY2(result.fault.detail.startsWith(u"cannot read"_s), qPrintable(result.fault.detail));
     QVERIFY(document == before);
 }
 

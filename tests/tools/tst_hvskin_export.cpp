@@ -1,6 +1,8 @@
 #include "common/linefile.h"
 #include "editor/document/workfile.h"
 #include "skin/file/skinbitmap.h"
+#include "skin/file/skinfile.h"
+#include "tests/common/specialfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void exportThenInfoAndRender();
     void refusals_data();
     void refusals();
+    void unreadableDigitBitmap_data();
+    void unreadableDigitBitmap();
 
 private:
     struct Result
@@ -138,6 +142,43 @@ void TestHvskinExport::refusals()
         QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
     QVERIFY(!QFile::exists(path(u"out.hm1"_s)));
     QVERIFY(!QFile::exists(path(u"no/such/out.hm1"_s)));
+}
+
+void TestHvskinExport::unreadableDigitBitmap_data()
+{
+    QTest::addColumn<int>("kind"); // -1: no file at all
+    QTest::newRow("missing") << -1;
+    QTest::newRow("named pipe") << int(specialfiles::Kind::Pipe);
+    QTest::newRow("/dev/zero") << int(specialfiles::Kind::DevZero);
+}
+
+// A digit bitmap that is a pipe or a device is left out as a missing one is: the export ends at
+// once with the skin file written and its digit entry empty.
+void TestHvskinExport::unreadableDigitBitmap()
+{
+    QFETCH(int, kind);
+    QImage background(40, 20, QImage::Format_RGB32);
+    background.fill(qRgb(0, 0, 128));
+    const QByteArray backBytes = hv::encodeSkinBitmap(background);
+    QFile bitmap(path(u"back.bmp"_s));
+    QVERIFY(bitmap.open(QIODevice::WriteOnly) && bitmap.write(backBytes) == backBytes.size());
+    bitmap.close();
+    if (kind >= 0)
+        QVERIFY(!specialfiles::make(QDir(m_dir->path()), u"digits.bmp"_s, specialfiles::Kind(kind), 0).isEmpty());
+    hv::SkinDocument document;
+    document.fields.backgroundPath[0] = u"back.bmp"_s;
+    document.fields.digitImagePath[0] = u"digits.bmp"_s;
+    QVERIFY(saveWorkFile(document, path(u"w.hs1"_s)).ok);
+
+    const Result result = run({u"export"_s, path(u"w.hs1"_s), u"-o"_s, path(u"out.hm1"_s)});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(!result.errors.contains(u"hvskin"_s), qPrintable(result.errors));
+    QFile out(path(u"out.hm1"_s));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const std::optional<hv::SkinFileRecord> record = hv::parseSkinFile(out.readAll());
+    QVERIFY(record);
+    QCOMPARE(record->pictures[0], backBytes);
+    QVERIFY(record->pictures[10].isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestHvskinExport)
