@@ -2,6 +2,7 @@
 #include "clock/platform/qtscreeninfo.h"
 #include "clock/platform/systemclipboard.h"
 #include "clock/platform/ondemandmediaplayer.h"
+#include "clock/platform/systeminstanceguard.h"
 #include "clock/platform/systempointersource.h"
 #include "clock/platform/systemsessioncontrol.h"
 #include "clock/platform/systemshell.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -31,6 +34,23 @@ int main(int argc, char *argv[])
     const QString overrideDir = qEnvironmentVariable("HV_DATA_DIR");
     const QString dataDir = overrideDir.isEmpty() ? QCoreApplication::applicationDirPath()
                                                   : QDir(overrideDir).absolutePath();
+
+    // Taken before anything of the folder is read; a second clock leaves the folder untouched.
+    hv::SystemInstanceGuard guard(dataDir);
+    switch (guard.claim()) {
+    case hv::InstanceGuard::Claim::Owner:
+        break;
+    case hv::InstanceGuard::Claim::HandedOver:
+        std::fprintf(stderr, "hv: a clock already runs on %s; it was asked to come to the front\n", qPrintable(dataDir));
+        return 0;
+    case hv::InstanceGuard::Claim::Unanswered:
+        std::fprintf(stderr, "hv: a clock already runs on %s and did not answer\n", qPrintable(dataDir));
+        return 1;
+    case hv::InstanceGuard::Claim::Failed:
+        // Nothing can be saved there either; the clock runs as it did without a lock.
+        std::fprintf(stderr, "hv: %s cannot be locked\n", qPrintable(dataDir));
+        break;
+    }
 
     const hv::SystemTimeSource time;
     const hv::QtScreenInfo screens;
@@ -54,6 +74,7 @@ int main(int argc, char *argv[])
     // Logout and kill end the clock like its End button: settings saved.
     const hv::SystemTerminationSource termination;
     QObject::connect(&termination, &hv::TerminationSource::terminationRequested, &mainWindow, &QWidget::close);
+    QObject::connect(&guard, &hv::InstanceGuard::frontRequested, &mainWindow, &hv::Tfrm_main::comeToFront);
     mainWindow.show();
     return app.exec();
 }

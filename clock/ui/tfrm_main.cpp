@@ -363,6 +363,15 @@ void Tfrm_main::trayIcon1_Click()
     restoreFromMinimised();
 }
 
+void Tfrm_main::comeToFront()
+{
+    resyncPosition();
+    if (const std::optional<QPoint> home = m_escape.returnHome(pos(), size()))
+        move(*home);
+    trayIcon1_Click();
+    activateWindow();
+}
+
 bool Tfrm_main::saveSettings()
 {
     resyncPosition();

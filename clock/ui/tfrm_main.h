@@ -80,6 +80,8 @@ public:
     void applyMainAlpha();
     void timer1_Timer();
     void trayIcon1_Click();
+    // Shown, raised and active, also from the taskbar, the tray or where it stepped aside to.
+    void comeToFront();
     // The context menu at a place on the screen; returns once it has closed.
     void openPopupMenu1(QPoint globalPos);
     // The move dialog: modal from the menu, or beside the Move button and modeless.

@@ -91,6 +91,8 @@ void Tfrm_main::frm_MouseDown(QPoint cursor, QPoint globalCursor, Qt::MouseButto
 QPoint Tfrm_main::frm_MouseMove(QPoint cursor)
 {
     if (m_settings.cursorEscape == 1 && !m_move.active()) {
+        if (m_escape.state() == CursorEscape::State::Idle)
+            resyncPosition(); // a stale place would send it, and later its way home, astray
         const QPoint from = pos();
         if (const std::optional<QPoint> to = m_escape.pointerMoved(from, size(), m_screens.virtualDesktop().right() + 1)) {
             move(*to);

@@ -1,0 +1,194 @@
+#include "clock/platform/systeminstanceguard.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+using Claim = hv::InstanceGuard::Claim;
+
+namespace {
+
+// Every entry of the folder with its bytes and times: a second start must leave all of them.
+QStringList folderState(const QString &path)
+{
+    QStringList state;
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        QFile file(entry.filePath());
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        state.append(entry.fileName() + u' ' + QString::number(entry.lastModified().toMSecsSinceEpoch()) + u' '
+                     + QString::number(entry.metadataChangeTime().toMSecsSinceEpoch()) + u' '
+                     + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    }
+    return state;
+}
+
+QString lockPath(const QTemporaryDir &dir)
+{
+    return dir.filePath(hv::SystemInstanceGuard::lockFileName());
+}
+
+// What a clock killed at once leaves behind: a lock naming a process that is gone. The id is
+// above the largest one Linux hands out.
+bool leaveKilledOwnersLock(const QTemporaryDir &dir)
+{
+    QFile lock(lockPath(dir));
+    return lock.open(QIODevice::WriteOnly)
+           && lock.write("4194305\nhv\n" + QSysInfo::machineHostName().toUtf8() + '\n') > 0;
+}
+
+// ... and its socket: the file is there and nobody listens on it.
+bool leaveKilledOwnersSocket(const QTemporaryDir &dir)
+{
+    const QByteArray path =
+        QFile::encodeName(QDir::temp().filePath(hv::SystemInstanceGuard::serverName(dir.path())));
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound && QFile::exists(QString::fromLocal8Bit(path));
+}
+
+} // namespace
+
+class TestSystemInstanceGuard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void secondStartHandsOver_data()
+    {
+        QTest::addColumn<bool>("longStanding");
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("fresh lock") << false << false;
+        // Qt takes a lock older than 30 s for stale unless told otherwise.
+        QTest::newRow("lock of an hour ago") << true << false;
+        QTest::newRow("folder named through a link") << false << true;
+    }
+    void secondStartHandsOver()
+    {
+        QFETCH(bool, longStanding);
+        QFETCH(bool, throughLink);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(u"data"_qs));
+        const QString data = dir.filePath(u"data"_qs);
+        QVERIFY(QFile::link(data, dir.filePath(u"link"_qs)));
+        QFile settings(data + u"/s003All.dat"_qs);
+        QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write("[data]\r\n") > 0);
+        settings.close();
+
+        hv::SystemInstanceGuard owner(data);
+        QCOMPARE(owner.claim(), Claim::Owner);
+        QFile lock(data + u'/' + hv::SystemInstanceGuard::lockFileName());
+        QVERIFY(lock.exists());
+        if (longStanding) {
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+            lock.close();
+        }
+        QSignalSpy asked(&owner, &hv::InstanceGuard::frontRequested);
+        const QStringList before = folderState(data);
+        // Also a file made and removed again, as a check for a stale lock does.
+        const QFileSystemWatcher watcher({data});
+        QSignalSpy folderChanged(&watcher, &QFileSystemWatcher::directoryChanged);
+        {
+            hv::SystemInstanceGuard second(throughLink ? dir.filePath(u"link"_qs) : data);
+            QCOMPARE(second.claim(), Claim::HandedOver);
+        }
+        QVERIFY(asked.wait(5000));
+        QCoreApplication::processEvents(); // the folder's news came before the request
+        QCOMPARE(folderState(data), before);
+        QCOMPARE(folderChanged.size(), 0);
+        QCOMPARE(asked.size(), 1);
+    }
+
+    void nextStartOwnsFolder_data()
+    {
+        QTest::addColumn<bool>("ownerEnded");
+        QTest::addColumn<bool>("socketLeft");
+        QTest::newRow("owner ended") << true << false;
+        QTest::newRow("owner killed: its lock left") << false << false;
+        QTest::newRow("owner killed: its lock and socket left") << false << true;
+    }
+    void nextStartOwnsFolder()
+    {
+        QFETCH(bool, ownerEnded);
+        QFETCH(bool, socketLeft);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (ownerEnded) {
+            hv::SystemInstanceGuard earlier(dir.path());
+            QCOMPARE(earlier.claim(), Claim::Owner);
+        } else {
+            QVERIFY(leaveKilledOwnersLock(dir));
+        }
+        if (socketLeft)
+            QVERIFY(leaveKilledOwnersSocket(dir));
+
+        hv::SystemInstanceGuard owner(dir.path());
+        QCOMPARE(owner.claim(), Claim::Owner);
+        QFile lock(lockPath(dir));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+        // It is reachable: a later start hands over to it.
+        QSignalSpy asked(&owner, &hv::InstanceGuard::frontRequested);
+        hv::SystemInstanceGuard later(dir.path());
+        QCOMPARE(later.claim(), Claim::HandedOver);
+        QVERIFY(asked.wait(5000));
+    }
+
+    void ownerIgnoresOtherBytes_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("another word") << QByteArray("quit\n");
+        QTest::newRow("the request and more") << QByteArray("show\nshow\n");
+        QTest::newRow("the request cut short") << QByteArray("sho");
+        QTest::newRow("nothing") << QByteArray();
+    }
+    void ownerIgnoresOtherBytes()
+    {
+        QFETCH(QByteArray, sent);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        hv::SystemInstanceGuard owner(dir.path());
+        QCOMPARE(owner.claim(), Claim::Owner);
+        QSignalSpy asked(&owner, &hv::InstanceGuard::frontRequested);
+
+        QLocalSocket caller;
+        caller.connectToServer(hv::SystemInstanceGuard::serverName(dir.path()));
+        QVERIFY(caller.waitForConnected(5000));
+        QSignalSpy hungUp(&caller, &QLocalSocket::disconnected);
+        caller.write(sent);
+        caller.flush();
+        // The owner hangs up once it has judged what came, or given up waiting for more.
+        QVERIFY(hungUp.wait(5000));
+        QCOMPARE(asked.size(), 0);
+
+        hv::SystemInstanceGuard later(dir.path());
+        QCOMPARE(later.claim(), Claim::HandedOver);
+        QVERIFY(asked.wait(5000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSystemInstanceGuard)
+#include "tst_systeminstanceguard.moc"
