@@ -179,7 +179,7 @@ void TestClipboard::watcherCommandsAndFiles()
     QVERIFY(clipboard.currentPicture().isNull());
     QCOMPARE(watcher.textItems().size(), std::size_t(2));
 
-    QVERIFY(watcher.save());
+    QVERIFY(watcher.save().empty());
     const QDir dir(m_dir->path());
     QCOMPARE(dir.entryList(QDir::Files), (QStringList{u"bmp0001.dat"_s, u"bmp0002.dat"_s, u"txt0001.dat"_s,
                                                       u"txt0002.dat"_s}));
