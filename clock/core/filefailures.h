@@ -16,4 +16,8 @@ struct FileFailure
 };
 using FileFailures = std::vector<FileFailure>;
 
+// Failures no window tells of (the clock is ending, or the file only remembers a convenience):
+// one line each on standard error, so a terminal or the session's log keeps them.
+void warnOnStandardError(const FileFailures &failures);
+
 } // namespace hv

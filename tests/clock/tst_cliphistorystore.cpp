@@ -1,6 +1,9 @@
+#include "clock/core/clipboard/clipdeletenotice.h"
 #include "clock/core/clipboard/cliphistorystore.h"
+#include "clock/core/languagetable.h"
 #include "clock/core/settings.h"
 #include "clock/platform/fake/fakeclipboard.h"
+#include "common/inidocument.h"
 #include "../common/filesizelimit.h"
 #include "../common/specialfiles.h"
 
@@ -147,6 +150,8 @@ private Q_SLOTS:
     void specialFilesAreLeftOut();
     void linksAreNeitherReadNorWrittenThrough_data();
     void linksAreNeitherReadNorWrittenThrough();
+    void failedRemovalIsToldAndTheRestGo_data();
+    void failedRemovalIsToldAndTheRestGo();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -568,6 +573,56 @@ void TestClipHistoryStore::linksAreNeitherReadNorWrittenThrough()
     QCOMPARE(readBytes(path(u"txt0002.dat"_s)), QByteArray("new\r\n"));
     const Session next(m_dir->path());
     QCOMPARE(textsOf(next.history), QStringList{u"new\r\n"_s});
+}
+
+void TestClipHistoryStore::failedRemovalIsToldAndTheRestGo_data()
+{
+    QTest::addColumn<QStringList>("stuck"); // folders with a file in them: no file removal takes them
+    QTest::addColumn<QString>("line2");
+
+    QTest::newRow("all go") << QStringList() << QString();
+    QTest::newRow("one stays") << QStringList{u"txt0002.dat"_s} << u"Files: txt0002.dat"_s;
+    QTest::newRow("five stay: three named")
+        << QStringList{u"txt0002.dat"_s, u"txt0100.dat"_s, u"bmp0000.dat"_s, u"bmp0003.dat"_s, u"bmp0004.dat"_s}
+        << u"Files: txt0002.dat, txt0100.dat, bmp0000.dat, ..."_s;
+}
+
+void TestClipHistoryStore::failedRemovalIsToldAndTheRestGo()
+{
+    QFETCH(QStringList, stuck);
+    QDir dir(m_dir->path());
+    for (const int number : {0, 1, 3, 50, 100}) {
+        writeBytes(path(ClipHistoryStore::textFileName(number)), "text");
+        writeBytes(path(ClipHistoryStore::pictureFileName(number)), "picture");
+    }
+    for (const QString &name : stuck) {
+        QFile::remove(path(name));
+        QVERIFY(dir.mkpath(name + u"/inside"_s));
+    }
+    writeBytes(path(u"s003All.dat"_s), "not the history's");
+
+    ClipHistoryStore store(m_dir->path());
+    const hv::FileFailures failures = store.removeAll();
+    QStringList failed;
+    for (const hv::FileFailure &failure : failures) {
+        failed << QFileInfo(failure.path).fileName();
+        QVERIFY(!failure.reason.isEmpty());
+    }
+    QCOMPARE(failed, stuck);
+    QStringList left = stuck + QStringList{u"s003All.dat"_s};
+    left.sort();
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), left);
+
+    const hv::LanguageTable language = hv::LanguageTable::read(hv::IniDocument::parse(
+        "[main]\r\nlangMainClipNotDelete1=Not all deleted.\r\nlangMainClipNotDelete2=Files:\r\n"
+        "langMainClipNotDelete3=Folder:\r\nlangMainClipNotDeleteC=History\r\n"));
+    const std::optional<hv::Notice> notice = hv::clipDeleteNotice(failures, language);
+    QCOMPARE(notice.has_value(), !stuck.isEmpty());
+    if (notice) {
+        QFETCH(QString, line2);
+        QCOMPARE(notice->texts, (hv::MessageTexts{u"History"_s, u"Not all deleted."_s, line2,
+                                                  u"Folder: "_s + QDir::toNativeSeparators(dir.absolutePath())}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestClipHistoryStore)
