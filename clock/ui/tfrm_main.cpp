@@ -374,12 +374,22 @@ bool Tfrm_main::saveSettings()
     const SaveResult result = m_store.saveSettings(m_settings, m_lists, pos());
     // A history file that cannot be written keeps its old content.
     warnOnStandardError(m_clipboard.save());
-    if (!result.settingsSaved) {
-        m_notifier.notifyFailure(applicationTitle.toString(),
-                                 tr("The settings could not be saved:\n%1\nThe previous settings file is kept.")
-                                     .arg(result.error));
-    }
+    if (!result.settingsSaved)
+        reportSaveFailure(result.error);
     return result.settingsSaved;
+}
+
+void Tfrm_main::saveWindowPos()
+{
+    QString error;
+    if (!m_store.saveWindowPos(pos(), &error))
+        reportSaveFailure(m_store.filePath(settingsFileName) + QStringLiteral(": ") + error);
+}
+
+void Tfrm_main::reportSaveFailure(const QString &error)
+{
+    m_notifier.notifyFailure(applicationTitle.toString(),
+                             tr("The settings could not be saved:\n%1\nThe previous settings file is kept.").arg(error));
 }
 
 void Tfrm_main::endClock()
