@@ -207,9 +207,10 @@ static void BM_SaveFullHistory(benchmark::State &state)
         history.record(clipboard, settings);
     }
     QTemporaryDir dir;
-    const hv::ClipHistoryStore store(dir.path());
     for (auto _ : state) {
-        if (!store.save(history, settings))
+        // A store that has read nothing writes every file.
+        hv::ClipHistoryStore store(dir.path());
+        if (!store.save(history, settings).empty())
             state.SkipWithError("saving failed");
     }
     state.counters["files_MB"] = double(hv::clipPictureToFile(base).size()) * settings.clipRecCount / (1 << 20);

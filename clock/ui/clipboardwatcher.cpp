@@ -23,7 +23,7 @@ void ClipboardWatcher::load()
     m_store.load(m_history, m_settings);
 }
 
-bool ClipboardWatcher::save() const
+FileFailures ClipboardWatcher::save()
 {
     return m_store.save(m_history, m_settings);
 }
@@ -72,10 +72,10 @@ void ClipboardWatcher::compact(int count, int pictureSize)
     m_history.compact(count, pictureSize);
 }
 
-void ClipboardWatcher::clearHistory()
+FileFailures ClipboardWatcher::clearHistory()
 {
     m_history.clear();
-    m_store.removeAll();
+    return m_store.removeAll();
 }
 
 } // namespace hv

@@ -21,8 +21,8 @@ public:
 
     // Start-up, once the settings are loaded.
     void load();
-    // With the settings. False when a file could not be written.
-    bool save() const;
+    // With the settings: the files that could not be written keep their old content.
+    FileFailures save();
 
     std::vector<MenuItem> textItems() const;
     std::vector<MenuItem> pictureItems() const;
@@ -33,8 +33,8 @@ public:
 
     // The options dialog's OK: the new count and picture size.
     void compact(int count, int pictureSize);
-    // The options dialog's Delete: at once, the files too.
-    void clearHistory();
+    // The options dialog's Delete: at once, the files too; those that could not be deleted.
+    FileFailures clearHistory();
 
     const ClipHistory &history() const { return m_history; }
 

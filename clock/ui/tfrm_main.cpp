@@ -1,6 +1,7 @@
 #include "clock/ui/tfrm_main.h"
 
 #include "clock/core/clockface.h"
+#include "clock/core/filefailures.h"
 #include "clock/core/tickpacing.h"
 #include "clock/core/windowopacity.h"
 #include "clock/core/windowplacement.h"
@@ -380,14 +381,24 @@ bool Tfrm_main::saveSettings()
         move(*home);
     m_lists.launcher = m_launcher.toLines();
     const SaveResult result = m_store.saveSettings(m_settings, m_lists, pos());
-    // A history file that cannot be written keeps its old content; nothing to tell.
-    m_clipboard.save();
-    if (!result.settingsSaved) {
-        m_notifier.notifyFailure(applicationTitle.toString(),
-                                 tr("The settings could not be saved:\n%1\nThe previous settings file is kept.")
-                                     .arg(result.error));
-    }
+    // A history file that cannot be written keeps its old content.
+    warnOnStandardError(m_clipboard.save());
+    if (!result.settingsSaved)
+        reportSaveFailure(result.error);
     return result.settingsSaved;
+}
+
+void Tfrm_main::saveWindowPos()
+{
+    QString error;
+    if (!m_store.saveWindowPos(pos(), &error))
+        reportSaveFailure(m_store.filePath(settingsFileName) + QStringLiteral(": ") + error);
+}
+
+void Tfrm_main::reportSaveFailure(const QString &error)
+{
+    m_notifier.notifyFailure(applicationTitle.toString(),
+                             tr("The settings could not be saved:\n%1\nThe previous settings file is kept.").arg(error));
 }
 
 void Tfrm_main::endClock()

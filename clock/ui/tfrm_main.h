@@ -163,6 +163,10 @@ private:
     void pullBackAfterSystemMove();
     void resyncPosition();
     bool saveSettings();
+    // Rewrites the settings file's "pos" section at once (hvSaveLimit 0).
+    void saveWindowPos();
+    // The user is told that the settings file kept its previous content.
+    void reportSaveFailure(const QString &error);
     void endClock();
 
     const TimeSource &m_time;

@@ -2,6 +2,8 @@
 // and taking over what OK hands back.
 #include "clock/ui/tfrm_main.h"
 
+#include "clock/core/clipboard/clipdeletenotice.h"
+#include "clock/core/filefailures.h"
 #include "clock/core/windowopacity.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
@@ -35,7 +37,11 @@ public:
     {
         m_window.callAlarmCode([this] { m_window.m_alarms.stopAlarm(m_window.m_timers.alarmState()); });
     }
-    void clearClipboardHistory() override { m_window.m_clipboard.clearHistory(); }
+    void clearClipboardHistory() override
+    {
+        if (const std::optional<Notice> notice = clipDeleteNotice(m_window.m_clipboard.clearHistory(), m_window.m_language))
+            showNotice(*notice);
+    }
     void testAction(const QString &action, const QString &parameter, bool message) override
     {
         m_window.callAlarmCode([&] { m_window.m_alarms.testPlayback(action, parameter, message, m_window.m_timers.alarmState()); });
@@ -91,7 +97,8 @@ void Tfrm_main::takeOverOptions(const OptionsResult &result)
         m_language = m_languageLoader.load();
     m_launcher.setEntries(result.launcher);
     m_launcherIconsStale = true;
-    storeColumnWidths(m_store.dataDir(), result.columnWidths, m_settings.listColumn, result.languageChanged());
+    if (!storeColumnWidths(m_store.dataDir(), result.columnWidths, m_settings.listColumn, result.languageChanged()))
+        warnOnStandardError({{m_store.filePath(columnWidthsFileName), {}}});
     fitToSkin();
     if (m_settings.hvSaveLimit == 0)
         saveSettings();

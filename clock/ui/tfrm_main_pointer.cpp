@@ -119,7 +119,7 @@ void Tfrm_main::frm_MouseUp(QPoint cursor)
     if (m_move.systemMoving())
         m_systemMoveSettled.start();
     if (m_settings.hvSaveLimit == 0)
-        m_store.saveWindowPos(pos());
+        saveWindowPos();
     for (const SkinButton button : m_presses.release(m_skin, cursor))
         runButtonAction(button);
     if (!m_closing)
@@ -198,7 +198,7 @@ void Tfrm_main::pullBackAfterSystemMove()
     if (const std::optional<QRect> limits = placementLimits(m_screens, m_settings.taskbarPos))
         move(keepInside(pos(), size(), *limits));
     if (m_settings.hvSaveLimit == 0)
-        m_store.saveWindowPos(pos());
+        saveWindowPos();
 }
 
 } // namespace hv

@@ -12,6 +12,7 @@
 #include "clock/ui/clipboardwatcher.h"
 #include "clock/ui/clippicturemenu.h"
 #include "clock/ui/tfrm_main.h"
+#include "../common/filesizelimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +95,7 @@ private Q_SLOTS:
     void watcherCommandsAndFiles();
     void pictureMenuPaintsTheColumn();
     void clockWindowKeepsItsHistory();
+    void historyNotSavedAtExitIsWarned();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -179,7 +182,7 @@ void TestClipboard::watcherCommandsAndFiles()
     QVERIFY(clipboard.currentPicture().isNull());
     QCOMPARE(watcher.textItems().size(), std::size_t(2));
 
-    QVERIFY(watcher.save());
+    QVERIFY(watcher.save().empty());
     const QDir dir(m_dir->path());
     QCOMPARE(dir.entryList(QDir::Files), (QStringList{u"bmp0001.dat"_s, u"bmp0002.dat"_s, u"txt0001.dat"_s,
                                                       u"txt0002.dat"_s}));
@@ -293,6 +296,31 @@ void TestClipboard::clockWindowKeepsItsHistory()
     QVERIFY(newest.open(QIODevice::ReadOnly));
     QCOMPARE(newest.readAll(), QByteArray("from last time\r\n"));
     QVERIFY(QFile::exists(QDir(m_dir->path()).filePath(u"txt0002.dat"_s)));
+}
+
+void TestClipboard::historyNotSavedAtExitIsWarned()
+{
+    hv::FakeTimeSource time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
+    hv::FakeScreenInfo screens;
+    hv::FakeWindowManagerHints windowHints;
+    hv::FakeNotifier notifier;
+    hv::FakeAlarmPlatform alarms;
+    hv::FakePointerSource pointer;
+    hv::FakeClipboard clipboard;
+    hv::FakeMediaPlayer previewPlayer;
+    hv::Tfrm_main window(m_dir->path(),
+                         {time, screens, windowHints, notifier, alarms.doors(), pointer, clipboard, previewPlayer});
+    clipboard.copy(u"kept"_s, filled(red, {200, 200}));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"bmp0001\\.dat could not be saved: .+"_s));
+    {
+        // Room for the settings and the text, not for the picture's 120 kB.
+        const FileSizeLimit fullDisk(32 * 1024);
+        window.close();
+    }
+    QCOMPARE(notifier.failures, QStringList());
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.exists(u"s003All.dat"_s) && dir.exists(u"txt0001.dat"_s) && !dir.exists(u"bmp0001.dat"_s));
 }
 
 QTEST_MAIN(TestClipboard)

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void idleClockWakesOnlyForChanges();
     void sleepEndsTheClock();
     void fullDiskAtExitIsTold();
+    void positionNotSavedAfterADragIsTold();
     void savesWhereTheWindowReallyIs();
 
 private:
@@ -319,6 +320,26 @@ void TestFrmMain::fullDiskAtExitIsTold()
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), previous);
+}
+
+void TestFrmMain::positionNotSavedAfterADragIsTold()
+{
+    m_fakes.notifier.failures.clear();
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(500, 500);
+    QTest::mousePress(&window, Qt::LeftButton, {}, face);
+    QTest::mouseMove(&window, face + QPoint(30, 0));
+    {
+        const FileSizeLimit fullDisk(64);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, face + QPoint(30, 0));
+    }
+    QCOMPARE(window.pos(), QPoint(530, 500));
+    QCOMPARE(m_fakes.notifier.failures.size(), 1);
+    const QString told = m_fakes.notifier.failures.first();
+    QVERIFY2(told.contains(QStringLiteral("previous settings file is kept")) && told.contains(QStringLiteral("s003All.dat")),
+             qPrintable(told));
 }
 
 void TestFrmMain::savesWhereTheWindowReallyIs()

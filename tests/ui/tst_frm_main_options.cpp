@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void languageReloadsOnlyWhenThePathChanged();
     void unreadableSkinGivesTheBuiltInSkin();
     void okCompactsTheClipboardHistory();
+    void deleteThatLeavesFilesIsTold();
+    void columnWidthsNotSavedAreWarned();
     void okTakesTheLauncherList();
     void versionMessageClosesWhenTheDialogIsActivated();
     void okHandsTheEngineItsNewLists();
@@ -156,6 +159,42 @@ void TestFrmMainOptions::okCompactsTheClipboardHistory()
     QCOMPARE(window.settings().clipRecCount, 2);
     const std::vector<QString> kept = window.clipboardHistory().history().textsByRank(10);
     QCOMPARE(kept, (std::vector<QString>{u"D"_s, u"C"_s}));
+}
+
+void TestFrmMainOptions::deleteThatLeavesFilesIsTold()
+{
+    writeFile(path(u"lang.str"_s), "[main]\r\nlangMainClipNotDelete1=Left behind.\r\nlangMainClipNotDelete2=Files:\r\n"
+                                   "langMainClipNotDelete3=Folder:\r\nlangMainClipNotDeleteC=History\r\n");
+    writeFile(path(u"s003All.dat"_s), "[data]\r\nlangFileName=" + path(u"lang.str"_s).toUtf8() + "\r\n");
+    writeFile(path(u"txt0001.dat"_s), "one\r\n");
+    writeFile(path(u"txt0003.dat"_s), "three\r\n");
+    writeFile(path(u"bmp0004.dat"_s), "not even a picture");
+    // A folder with a file in it: no file removal takes it, whoever runs the test.
+    QVERIFY(QDir(m_dir->path()).mkpath(u"txt0002.dat/inside"_s));
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    QCOMPARE(window.clipboardHistory().history().texts().used(), 2);
+
+    withOptions(window, [&](Tfrm_opt &dialog) {
+        control<QAbstractButton>(dialog, u"clip_btnDel"_s).click();
+        QVERIFY(window.messageWindow().isVisible());
+        QCOMPARE(window.messageWindow().texts(),
+                 (MessageTexts{u"History"_s, u"Left behind."_s, u"Files: txt0002.dat"_s,
+                               u"Folder: "_s + QDir::toNativeSeparators(m_dir->path())}));
+        dialog.reject();
+    });
+    // The other files went all the same.
+    QCOMPARE(window.clipboardHistory().history().texts().used(), 0);
+    QCOMPARE(QDir(m_dir->path()).entryList({u"txt*.dat"_s, u"bmp*.dat"_s}, QDir::AllEntries), QStringList{u"txt0002.dat"_s});
+}
+
+void TestFrmMainOptions::columnWidthsNotSavedAreWarned()
+{
+    // With listColumn 0 OK removes the widths file; a folder in its place stays.
+    QVERIFY(QDir(m_dir->path()).mkpath(u"s001List.dat/inside"_s));
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"s001List\\.dat could not be saved"_s));
+    withOptions(window, [](Tfrm_opt &dialog) { dialog.accept(); });
+    QVERIFY(readFile(path(u"s003All.dat"_s)).contains("[data]"));
 }
 
 void TestFrmMainOptions::okTakesTheLauncherList()

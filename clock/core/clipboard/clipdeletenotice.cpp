@@ -1,0 +1,37 @@
+#include "clock/core/clipboard/clipdeletenotice.h"
+
+#include "clock/core/languagetable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace hv {
+
+namespace {
+
+constexpr int warningIcon = 1;
+// A read-only folder leaves every file: the line names a few, as the window does not wrap.
+constexpr std::size_t namesShown = 3;
+
+} // namespace
+
+std::optional<Notice> clipDeleteNotice(const FileFailures &notRemoved, const LanguageTable &language)
+{
+    if (notRemoved.empty())
+        return std::nullopt;
+    QStringList names;
+    for (std::size_t i = 0; i < std::min(notRemoved.size(), namesShown); ++i)
+        names << QFileInfo(notRemoved[i].path).fileName();
+    if (notRemoved.size() > namesShown)
+        names << u"..."_s;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(notRemoved.front().path).absolutePath());
+    return Notice{{language.text(u"langMainClipNotDeleteC"), language.text(u"langMainClipNotDelete1"),
+                   language.text(u"langMainClipNotDelete2") + u' ' + names.join(u", "_s),
+                   language.text(u"langMainClipNotDelete3") + u' ' + folder},
+                  warningIcon, false};
+}
+
+} // namespace hv
