@@ -82,8 +82,13 @@ void blitKeyed(QImage &dst, QPoint at, const QImage &picture, QRect src, QRgb ke
 
 QRgb cellKeyColour(const QImage &picture, QRect cell)
 {
-    const QPoint bottomLeft(cell.left(), cell.bottom());
-    return picture.rect().contains(bottomLeft) ? picture.pixel(bottomLeft) : qRgb(0, 0, 0);
+    return cellKeyColour(picture, cell.left(), cell.bottom());
+}
+
+QRgb cellKeyColour(const QImage &picture, qint64 left, qint64 bottom)
+{
+    const bool inside = left >= 0 && left < picture.width() && bottom >= 0 && bottom < picture.height();
+    return inside ? picture.pixel(int(left), int(bottom)) : qRgb(0, 0, 0);
 }
 
 QImage keyColourTransparent(const QImage &picture, QRgb key)
