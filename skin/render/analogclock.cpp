@@ -3,6 +3,7 @@
 #include "skin/model/handstyle.h"
 #include "skin/render/blit.h"
 #include "skin/render/convexoutline.h"
+#include "skin/render/reach.h"
 
 #include <QByteArrayView>
 #include <QLineF>
@@ -134,7 +135,9 @@ public:
     ClockDrawer(QPainter &painter, const SkinModel &skin, int clock, const AnalogInput &input,
                 KeyedPictures &pictures)
         : m_painter(painter), m_skin(skin), m_clock(size_t(clock)), m_pictures(pictures),
-          m_hands(handDirections(input))
+          m_hands(handDirections(input)),
+          m_shown(rectWithinReach(skin.analogPos[m_clock].x(), skin.analogPos[m_clock].y(), skin.analogWidth[m_clock],
+                                  skin.analogHeight[m_clock]).has_value())
     {
         const QPoint pos = skin.analogPos[m_clock];
         m_box.width = skin.analogWidth[m_clock];
@@ -142,7 +145,8 @@ public:
         m_box.centre = QPointF(pos.x() + m_box.width * 0.5, pos.y() + m_box.height * 0.5);
     }
 
-    // Elements in drawing order; the first damaged used group ends the clock.
+    // Elements in drawing order; the first damaged used group ends the clock. A clock whose box
+    // reaches far beyond any face draws nothing, but its styles are read all the same.
     bool draw()
     {
         const QByteArrayView needles(m_skin.needleStyle[m_clock]);
@@ -152,7 +156,8 @@ public:
             const auto style = parseNeedle(needles, g * needleGroupStep);
             if (!style)
                 return false;
-            drawNeedle(g / 2, g % 2 == 1, *style);
+            if (m_shown)
+                drawNeedle(g / 2, g % 2 == 1, *style);
         }
         const QByteArrayView centres(m_skin.centreStyle[m_clock]);
         for (int hand = 0; hand < handCount; ++hand) {
@@ -161,7 +166,8 @@ public:
             const auto style = parseCentre(centres, hand * centreGroupStep);
             if (!style)
                 return false;
-            drawCentre(hand, *style);
+            if (m_shown)
+                drawCentre(hand, *style);
         }
         const QByteArrayView chips(m_skin.chipStyle[m_clock]);
         for (int hand = 0; hand < handCount; ++hand) {
@@ -170,7 +176,8 @@ public:
             const auto style = parseChip(chips, hand * chipGroupStep);
             if (!style)
                 return false;
-            drawChip(hand, *style);
+            if (m_shown)
+                drawChip(hand, *style);
         }
         const QByteArrayView pictures(m_skin.pictureStyle[m_clock]);
         for (int hand = 0; hand < handCount; ++hand) {
@@ -179,7 +186,8 @@ public:
             const auto style = parsePicture(pictures, hand * pictureGroupStep);
             if (!style)
                 return false;
-            drawPicture(hand, *style);
+            if (m_shown)
+                drawPicture(hand, *style);
         }
         return true;
     }
@@ -349,6 +357,7 @@ private:
     const size_t m_clock;
     KeyedPictures &m_pictures;
     const std::array<Hand, handCount> m_hands;
+    const bool m_shown;
     Box m_box;
 };
 

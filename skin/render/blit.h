@@ -14,6 +14,8 @@ void blitKeyed(QImage &dst, QPoint at, const QImage &picture, QRect src, QRgb ke
 
 // The transparent colour of a cell: its bottom-left pixel, black when that lies outside the picture.
 QRgb cellKeyColour(const QImage &picture, QRect cell);
+// The same for a cell given by the column and row of that pixel, which may lie anywhere.
+QRgb cellKeyColour(const QImage &picture, qint64 left, qint64 bottom);
 
 // A copy for QPainter (premultiplied ARGB) whose pixels of the key colour are transparent and
 // every other pixel opaque, whatever alpha the picture had; null for a null picture.

@@ -1,10 +1,12 @@
 #include "skin/render/digitaldisplays.h"
 
 #include "skin/render/blit.h"
+#include "skin/render/reach.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-
+#include <optional>
 
 namespace hv {
 
@@ -58,26 +60,36 @@ GlyphPen::GlyphPen(BlitList &out, const SkinModel &skin, int set, QPoint at, boo
     : m_out(out)
     , m_skin(skin)
     , m_set(size_t(set - 1))
-    , m_pen(at)
+    , m_x(at.x())
+    , m_y(at.y())
     , m_transparent(transparent)
 {
 }
 
-void GlyphPen::drawCell(const QImage &picture, int x, int width, int height)
+void GlyphPen::drawCell(const QImage &picture, qint64 x, qint64 width, qint64 height)
 {
-    const QRect cell(x, 0, width, height);
-    if (m_transparent)
-        m_out.push_back(keyedBlit(picture, m_pen, cell, cellKeyColour(picture, cell)));
-    else
-        m_out.push_back(opaqueBlit(picture, m_pen, cell));
-    m_pen.rx() += width;
+    // Only the part of the cell inside its picture is drawn, so the cell is cut to it here: what
+    // is left is small, and a blit is made only when it lies where a face can be.
+    const qint64 left = std::max<qint64>(x, 0);
+    const qint64 right = std::min<qint64>(x + width, picture.width());
+    const qint64 bottom = std::min<qint64>(height, picture.height());
+    const std::optional<QRect> target =
+        left < right && bottom > 0 ? rectWithinReach(m_x + (left - x), m_y, right - left, bottom) : std::nullopt;
+    if (target) {
+        const QRect source(QPoint(int(left), 0), target->size());
+        if (m_transparent)
+            m_out.push_back(keyedBlit(picture, target->topLeft(), source, cellKeyColour(picture, x, height - 1)));
+        else
+            m_out.push_back(opaqueBlit(picture, target->topLeft(), source));
+    }
+    m_x += width;
 }
 
 void GlyphPen::drawDigitGlyph(QChar digit)
 {
     if (digit < u'0' || digit > u'9')
         return;
-    const int width = m_skin.digitWidth[m_set];
+    const qint64 width = m_skin.digitWidth[m_set];
     drawCell(m_skin.digitImageTinted[m_set], (digit.unicode() - u'0') * width, width, m_skin.digitHeight[m_set]);
 }
 
@@ -149,13 +161,14 @@ void GlyphPen::drawHourShort(int value, int countDrawPos)
 
 void GlyphPen::drawSlash()
 {
-    drawCell(m_skin.digitImageTinted[m_set], 10 * m_skin.digitWidth[m_set], m_skin.slashWidth[m_set],
+    drawCell(m_skin.digitImageTinted[m_set], 10 * qint64(m_skin.digitWidth[m_set]), m_skin.slashWidth[m_set],
              m_skin.digitHeight[m_set]);
 }
 
 void GlyphPen::drawColon(bool off)
 {
-    const int x = 10 * m_skin.digitWidth[m_set] + m_skin.slashWidth[m_set] + (off ? m_skin.colonWidth[m_set] : 0);
+    const qint64 x =
+        10 * qint64(m_skin.digitWidth[m_set]) + m_skin.slashWidth[m_set] + (off ? m_skin.colonWidth[m_set] : 0);
     drawCell(m_skin.digitImageTinted[m_set], x, m_skin.colonWidth[m_set], m_skin.digitHeight[m_set]);
 }
 
@@ -202,13 +215,13 @@ void GlyphPen::drawDigitToken(QStringView token, const ClockReading &reading, co
 void GlyphPen::drawStringToken(QStringView token, const ClockReading &reading, int hourHalf)
 {
     const QImage &picture = m_skin.stringImageTinted[m_set];
-    const int week = m_skin.weekWidth[m_set];
-    const int symbol = m_skin.symbolWidth[m_set];
+    const qint64 week = m_skin.weekWidth[m_set];
+    const qint64 symbol = m_skin.symbolWidth[m_set];
     const int height = m_skin.stringHeight[m_set];
     if (token == u"Wk") {
         drawCell(picture, (reading.clockWeekday - 1) * week, week, height);
     } else if (token == u"2h") {
-        int x = 7 * week; // the 24-hour mark
+        qint64 x = 7 * week; // the 24-hour mark
         if (hourHalf == 1)
             x += reading.clockHour > 11 ? 2 * symbol : symbol;
         drawCell(picture, x, symbol, height);

@@ -42,8 +42,6 @@ class GlyphPen
 public:
     GlyphPen(BlitList &out, const SkinModel &skin, int set, QPoint at, bool transparent);
 
-    QPoint position() const { return m_pen; }
-
     void drawDigitToken(QStringView token, const ClockReading &reading, const DisplayInput &input);
     void drawStringToken(QStringView token, const ClockReading &reading, int hourHalf);
     void drawCountdownToken(QStringView token, int remainingSeconds, int countDrawPos);
@@ -52,8 +50,9 @@ public:
     void drawDigitGlyph(QChar digit);
 
 private:
-    void drawCell(const QImage &picture, int x, int width, int height);
-    void gap(int width) { m_pen.rx() += width; }
+    // Offsets and widths in 64 bits: they are sums and products of the file's numbers.
+    void drawCell(const QImage &picture, qint64 x, qint64 width, qint64 height);
+    void gap(qint64 width) { m_x += width; }
     void drawValue(int value, int glyphs);
     void drawPadded(int value);
     void drawPositioned(int value, int countDrawPos);
@@ -64,7 +63,8 @@ private:
     BlitList &m_out;
     const SkinModel &m_skin;
     const size_t m_set; // 0-based
-    QPoint m_pen;
+    qint64 m_x;
+    const qint64 m_y;
     const bool m_transparent;
 };
 

@@ -1,5 +1,7 @@
 #include "skin/render/skinbuttons.h"
 
+#include "skin/render/reach.h"
+
 namespace hv {
 
 ButtonImage referencePicture(SkinButton button)
@@ -39,7 +41,8 @@ ButtonImage shownPicture(SkinButton button, const ButtonContext &context)
 QRect buttonArea(const SkinModel &skin, SkinButton button)
 {
     const QImage &reference = skin.buttonPicture(referencePicture(button));
-    return QRect(skin.position(button), QSize(reference.width() / 3, reference.height()));
+    const QPoint at = skin.position(button);
+    return rectWithinReach(at.x(), at.y(), reference.width() / 3, reference.height()).value_or(QRect());
 }
 
 QRect buttonFrameRect(const QImage &picture, ButtonFrame frame)

@@ -23,7 +23,8 @@ ButtonImage referencePicture(SkinButton button);
 // The picture drawn for the button in the given state.
 ButtonImage shownPicture(SkinButton button, const ButtonContext &context);
 
-// The button's area in window coordinates: its position and one frame of its reference picture.
+// The button's area in window coordinates: its position and one frame of its reference picture;
+// empty for a button far outside the face, which is neither drawn nor hit.
 QRect buttonArea(const SkinModel &skin, SkinButton button);
 // The source rectangle of a frame within a button picture of that width and height; the third
 // frame runs to the picture's right edge.
