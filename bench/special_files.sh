@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Time and peak memory of the clock's start-up and of `hvskin info` when a file they read is a
 # named pipe or /dev/zero. Each run is cut off after LIMIT seconds; the clock's time is until its
-# window is mapped. usage: special_files.sh HV HVSKIN [LIMIT]
+# window is mapped. Peak memory is the process's own high-water mark (VmHWM), read while it runs.
+# usage: special_files.sh HV HVSKIN [LIMIT]   (the clock needs an X server)
 set -euo pipefail
 hv=$(realpath "$1")
 hvskin=$(realpath "$2")
@@ -11,42 +12,47 @@ trap 'rm -rf "$work"' EXIT
 mkfifo "$work/pipe.hm1"
 
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+hwm_mb() { awk '/^VmHWM/ { printf "%d", $2 / 1024 }' "/proc/$1/status" 2>/dev/null || true; }
 
-# Prints "SECONDS PEAK_MB OUTCOME" for a command run under /usr/bin/time.
-measure() {
-  local start end rc
-  start=$(date +%s.%N)
-  rc=0
-  /usr/bin/time -f '%M' -o "$work/rss" timeout -s KILL "$limit" "$@" >/dev/null 2>&1 || rc=$?
-  end=$(date +%s.%N)
-  local outcome="exit $rc"
-  [ "$rc" = 137 ] && outcome="killed after ${limit} s"
-  printf '%s s, %d MB peak, %s\n' "$(elapsed "$start" "$end")" "$(( $(tail -n 1 "$work/rss") / 1024 ))" "$outcome"
-}
-
-# The clock: the time until its window shows, or the limit; then it is ended.
-clock() {
-  local data=$1 start shown="no window"
-  start=$(date +%s.%N)
-  QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" /usr/bin/time -f '%M' -o "$work/rss" "$hv" >/dev/null 2>&1 &
+# Runs a command in the background; DONE_WHEN is a command that says it reached its goal (for a
+# clock: its window shows). Prints "SECONDS, PEAK MB peak, OUTCOME".
+watch() {
+  local done_when=$1
+  shift
+  local start peak=0 now outcome=""
+  start=$EPOCHREALTIME
+  "$@" >/dev/null 2>&1 &
   local pid=$!
-  for _ in $(seq 1 $((limit * 20))); do
-    if xdotool search --onlyvisible --name '^Horvane$' >/dev/null 2>&1; then
-      shown="window after $(elapsed "$start" "$(date +%s.%N)") s"
+  while awk -v a="$start" -v b="$EPOCHREALTIME" -v l="$limit" 'BEGIN { exit !(b - a < l) }'; do
+    local mb
+    mb=$(hwm_mb "$pid")
+    [ -n "$mb" ] && peak=$mb
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" && outcome="exit 0" || outcome="exit $?"
+      break
+    fi
+    if [ -n "$done_when" ] && $done_when; then
+      outcome="window shown"
       break
     fi
     sleep 0.05
   done
-  pkill -KILL -f "^$hv" || true
+  now=$EPOCHREALTIME
+  if [ -z "$outcome" ]; then
+    outcome="nothing after ${limit} s, killed"
+  fi
+  kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  printf '%s, %d MB peak\n' "$shown" "$(( $(grep -E '^[0-9]+$' "$work/rss" | tail -n 1) / 1024 ))"
+  printf '%s s, %s MB peak, %s\n' "$(elapsed "$start" "$now")" "$peak" "$outcome"
 }
 
-echo "hvskin info, named pipe:  $(measure "$hvskin" info "$work/pipe.hm1")"
-echo "hvskin info, /dev/zero:   $(measure "$hvskin" info /dev/zero)"
+window_shown() { xdotool search --onlyvisible --name '^Horvane$' >/dev/null 2>&1; }
+
+echo "hvskin info, named pipe:  $(watch "" "$hvskin" info "$work/pipe.hm1")"
+echo "hvskin info, /dev/zero:   $(watch "" "$hvskin" info /dev/zero)"
 
 mkdir "$work/pipe-list" "$work/zero-skin"
 mkfifo "$work/pipe-list/s001Stan.dat"
 printf '[data]\r\nskinFileMain=/dev/zero\r\n' > "$work/zero-skin/s003All.dat"
-echo "hv, list file a pipe:     $(clock "$work/pipe-list")"
-echo "hv, skin file /dev/zero:  $(clock "$work/zero-skin")"
+echo "hv, list file a pipe:     $(QT_QPA_PLATFORM=xcb HV_DATA_DIR="$work/pipe-list" watch window_shown "$hv")"
+echo "hv, skin file /dev/zero:  $(QT_QPA_PLATFORM=xcb HV_DATA_DIR="$work/zero-skin" watch window_shown "$hv")"

@@ -14,7 +14,7 @@ QString decodeFileText(const QByteArray &bytes)
 
 bool isValidUtf8(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder(bytes);
     return !decoder.hasError();
 }
@@ -22,14 +22,14 @@ bool isValidUtf8(QByteArrayView bytes)
 QString decodeLegacyText(QByteArrayView bytes)
 {
     {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = utf8(bytes);
         if (!utf8.hasError())
             return text;
     }
     // windows-31j is code page 932 with its vendor extensions; without a converter for it
     // (a Qt without ICU) the decoder is invalid and Latin-1 takes every line.
-    QStringDecoder cp932("windows-31j", QStringDecoder::Flag::Stateless);
+    QStringDecoder cp932("windows-31j", QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     if (cp932.isValid()) {
         QString text = cp932(bytes);
         if (!cp932.hasError())

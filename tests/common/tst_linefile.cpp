@@ -119,6 +119,8 @@ void TestLineFile::parseLineEnds_data()
     QTest::newRow("blank record kept") << QByteArray("a\r\n\r\nb\r\n") << QStringList{u"a"_s, u""_s, u"b"_s};
     QTest::newRow("mixed") << QByteArray("a\nb\r\nc\rd") << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
     QTest::newRow("bom dropped") << QByteArray("\xEF\xBB\xBFx_1\r\n") << QStringList{u"x_1"_s};
+    QTest::newRow("U+FEFF inside the file is text")
+        << QByteArray("a\r\n\xEF\xBB\xBF\xEF\xBB\xBF" "b\r\n") << QStringList{u"a"_s, u"\uFEFF\uFEFFb"_s};
 }
 
 void TestLineFile::parseLineEnds()
