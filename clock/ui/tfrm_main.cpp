@@ -383,7 +383,8 @@ bool Tfrm_main::saveSettings()
     const SaveResult result = m_store.saveSettings(m_settings, m_lists, pos());
     // A history file that cannot be written keeps its old content.
     warnOnStandardError(m_clipboard.save());
-    if (!result.settingsSaved)
+    // A list that could not be replaced is told as the settings file is: its old content stays.
+    if (!result.ok())
         reportSaveFailure(result.error);
     return result.settingsSaved;
 }

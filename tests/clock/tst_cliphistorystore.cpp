@@ -1,4 +1,5 @@
 #include "clock/core/clipboard/clipdeletenotice.h"
+#include "../common/filebytes.h"
 #include "clock/core/clipboard/cliphistorystore.h"
 #include "clock/core/languagetable.h"
 #include "clock/core/settings.h"
@@ -20,19 +21,6 @@ using hv::ClipHistory;
 using hv::ClipHistoryStore;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A picture in which every pixel differs from its neighbours, so a row or column out of place shows.
 QImage pattern(QSize size, int seed)

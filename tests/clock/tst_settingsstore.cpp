@@ -1,4 +1,5 @@
 #include "clock/core/settingkeys.h"
+#include "../common/filebytes.h"
 #include "clock/core/settingsstore.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "common/inidocument.h"
@@ -15,19 +16,6 @@ using hv::FakeScreenInfo;
 using hv::SettingsStore;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A value for every key that differs from its default, within the key's range.
 hv::Settings nonDefaultSettings()

@@ -1,4 +1,5 @@
 #include "common/linefile.h"
+#include "filebytes.h"
 #include "fileidentity.h"
 
 #include <QFile>
@@ -24,19 +25,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // "アラーム" in code page 932.
 const QByteArray shiftJis("\x83\x41\x83\x89\x81\x5B\x83\x80");
@@ -92,18 +80,18 @@ void TestLineFile::keptFileWritesBackAsStored()
     if (edited < 0) {
         // Unchanged lines are not written at all: a list file keeps its bytes and its time.
         QVERIFY(file.write(lines));
-        QCOMPARE(fileBytes(path), stored);
+        QCOMPARE(readBytes(path), stored);
         QCOMPARE(fileIdentity(path), written);
         return;
     }
     lines[edited].append(u'!');
     QVERIFY(file.write(lines));
-    QCOMPARE(fileBytes(path), expected);
+    QCOMPARE(readBytes(path), expected);
     // Written once, the file is what the kept lines are: a reorder keeps every line's bytes.
     std::reverse(lines.begin(), lines.end());
     QVERIFY(file.write(lines));
     QCOMPARE(hv::readLineFile(path), lines);
-    QVERIFY(fileBytes(path).contains(shiftJis));
+    QVERIFY(readBytes(path).contains(shiftJis));
 }
 
 

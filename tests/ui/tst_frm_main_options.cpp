@@ -60,6 +60,30 @@ Widget &control(const Tfrm_opt &dialog, const QString &name)
     return *widget;
 }
 
+// Adds the launcher entry https://example.org and takes the dialog's result.
+void addLauncherEntry(Tfrm_opt &dialog)
+{
+    control<QLineEdit>(dialog, u"laun_edtFile"_s).setText(u"https://example.org"_s);
+    control<QAbstractButton>(dialog, u"laun_btnAdd"_s).click();
+    dialog.accept();
+}
+
+// Adds a standard record that runs "true" at 09:05:05 and takes the dialog's result.
+void addCommandRecord(Tfrm_opt &dialog)
+{
+    auto *page = dialog.findChild<TimerPageWidget *>(u"tab_tmr"_s);
+    TimerPanel panel = resetPanel(TimerPageKind::Standard, QDate(2021, 3, 7));
+    panel.hour = 9;
+    panel.minute = 5;
+    panel.second = 5;
+    panel.message = false;
+    panel.action = u"41"_s;
+    panel.parameter = u"true"_s;
+    page->panel().setValues(panel);
+    control<QAbstractButton>(dialog, u"tmr_btnAdd"_s).click();
+    dialog.accept();
+}
+
 } // namespace
 
 class TestFrmMainOptions : public QObject
@@ -78,6 +102,7 @@ private Q_SLOTS:
     void versionMessageClosesWhenTheDialogIsActivated();
     void okHandsTheEngineItsNewLists();
     void foreignListsKeepTheirBytes();
+    void listNotSavedIsTold();
 
 private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
@@ -200,11 +225,7 @@ void TestFrmMainOptions::columnWidthsNotSavedAreWarned()
 void TestFrmMainOptions::okTakesTheLauncherList()
 {
     Tfrm_main window(m_dir->path(), m_fakes.platform());
-    withOptions(window, [](Tfrm_opt &dialog) {
-        control<QLineEdit>(dialog, u"laun_edtFile"_s).setText(u"https://example.org"_s);
-        control<QAbstractButton>(dialog, u"laun_btnAdd"_s).click();
-        dialog.accept();
-    });
+    withOptions(window, addLauncherEntry);
     QCOMPARE(window.launcher().entries(), QStringList{u"https://example.org"_s});
     QVERIFY(readFile(path(u"s001Laun.dat"_s)).contains("https://example.org"));
 }
@@ -227,19 +248,7 @@ void TestFrmMainOptions::versionMessageClosesWhenTheDialogIsActivated()
 void TestFrmMainOptions::okHandsTheEngineItsNewLists()
 {
     Tfrm_main window(m_dir->path(), m_fakes.platform());
-    withOptions(window, [](Tfrm_opt &dialog) {
-        auto *page = dialog.findChild<TimerPageWidget *>(u"tab_tmr"_s);
-        TimerPanel panel = resetPanel(TimerPageKind::Standard, QDate(2021, 3, 7));
-        panel.hour = 9;
-        panel.minute = 5;
-        panel.second = 5;
-        panel.message = false;
-        panel.action = u"41"_s;
-        panel.parameter = u"true"_s;
-        page->panel().setValues(panel);
-        control<QAbstractButton>(dialog, u"tmr_btnAdd"_s).click();
-        dialog.accept();
-    });
+    withOptions(window, addCommandRecord);
     QVERIFY(readFile(path(u"s001Stan.dat"_s)).startsWith("1111111_0_09_05_05_0_41_01_0004_0047_0000_true"));
     // The clock reads 9:05:02 on a Sunday: the new record fires three seconds on.
     while (m_fakes.alarms.shell.calls.isEmpty() && m_fakes.time.now().time() < QTime(9, 5, 10)) {
@@ -277,19 +286,22 @@ void TestFrmMainOptions::foreignListsKeepTheirBytes()
     }
 
     Tfrm_main window(m_dir->path(), m_fakes.platform());
-    withOptions(window, [](Tfrm_opt &dialog) {
-        auto *page = dialog.findChild<TimerPageWidget *>(u"tab_tmr"_s);
-        TimerPanel panel = resetPanel(TimerPageKind::Standard, QDate(2021, 3, 7));
-        panel.message = false;
-        panel.action = u"41"_s;
-        panel.parameter = u"true"_s;
-        page->panel().setValues(panel);
-        control<QAbstractButton>(dialog, u"tmr_btnAdd"_s).click();
-        dialog.accept();
-    });
+    withOptions(window, addCommandRecord);
     const QByteArray standard = readFile(path(u"s001Stan.dat"_s));
     QVERIFY(standard.startsWith(lists[0].second));
     QVERIFY(standard.contains("_true\r\n"));
+}
+
+// A list whose file cannot be replaced is told like the settings file, and its place is kept.
+void TestFrmMainOptions::listNotSavedIsTold()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(u"s001Laun.dat"_s));
+    m_fakes.notifier.failures.clear();
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    withOptions(window, addLauncherEntry);
+    QCOMPARE(m_fakes.notifier.failures.size(), 1);
+    QVERIFY2(m_fakes.notifier.failures.first().contains(u"s001Laun.dat"_s), qPrintable(m_fakes.notifier.failures.first()));
+    QVERIFY(QFileInfo(path(u"s001Laun.dat"_s)).isDir());
 }
 
 QTEST_MAIN(TestFrmMainOptions)
