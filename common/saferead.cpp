@@ -57,8 +57,12 @@ SafeRead readFileSafely(const QString &path, qint64 maxBytes)
     const std::unique_ptr<QFile> file = openFileSafely(path, maxBytes, &result.fault, &result.reason);
     if (!file)
         return result;
-    // One byte more than the limit tells a file that grew since it was checked.
-    result.bytes = file->read(maxBytes < std::numeric_limits<qint64>::max() ? maxBytes + 1 : maxBytes);
+    // The buffer is sized by the file, not by the limit; one byte more than the checked size
+    // tells a file that grew since, which is read on up to the limit.
+    const qint64 checked = qMin(file->size(), maxBytes);
+    result.bytes = file->read(checked + 1);
+    if (result.bytes.size() > checked && file->error() == QFileDevice::NoError)
+        result.bytes += file->read(maxBytes - checked);
     if (file->error() != QFileDevice::NoError) {
         result = {};
         result.fault = ReadFault::Unreadable;
