@@ -43,7 +43,8 @@ void MainWindowCommands::minimiseClock()
 
 void MainWindowCommands::reloadSkin(const QString &path)
 {
-    m_window.reloadSkin(path);
+    // A skin the alarm could not load is not kept as the clock's skin file.
+    m_window.reloadSkin(path, Tfrm_main::FailedSkinName::Forget);
 }
 
 } // namespace hv

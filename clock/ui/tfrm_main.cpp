@@ -137,10 +137,11 @@ bool Tfrm_main::loadSkin()
     return taken;
 }
 
-void Tfrm_main::reloadSkin(const QString &path)
+void Tfrm_main::reloadSkin(const QString &path, FailedSkinName failed)
 {
     m_settings.skinFileMain = path;
-    loadSkin();
+    if (!loadSkin() && failed == FailedSkinName::Forget)
+        m_settings.skinFileMain.clear();
     fitToSkin();
 }
 

@@ -71,8 +71,10 @@ public:
     const LauncherList &launcher() const { return m_launcher; }
 
     void minimiseClock();
+    // What becomes of skinFileMain when the file does not load and the built-in skin shows.
+    enum class FailedSkinName { Keep, Forget };
     // Shows the skin of another file (empty: the built-in skin) in a window of its size.
-    void reloadSkin(const QString &path);
+    void reloadSkin(const QString &path, FailedSkinName failed = FailedSkinName::Keep);
     // The path becomes langFileName and the language is loaded at once (a dropped ".str" file).
     void loadLanguage(const QString &path);
     // The options dialog, modal; OK's values are taken over before it returns.

@@ -163,7 +163,7 @@ private Q_SLOTS:
         // Texts without a language file: the units are the defaults' (empty unless the table says otherwise).
         QTest::newRow("standard 24 h") << u"tr"_s << QChar(u'0') << u"07300500000000"_s << QString() << u"07h 30m 05s"_s;
         QTest::newRow("standard 12 h, afternoon") << u"tr"_s << QChar(u'1') << u"03300500000000"_s << QString() << u"PM 03h 30m 05s"_s;
-        QTest::newRow("with parameter") << u"tr"_s << QChar(u'2') << u"00100000000000"_s << u"/a b.wav  "_s << u"00h 10m 00s  [/a b.wav  ]"_s;
+        QTest::newRow("with parameter") << u"tr"_s << QChar(u'2') << u"00100000000000"_s << u"/a b.wav  "_s << u"00h 10m 00s  [/a b.wav]"_s;
         QTest::newRow("blank parameter") << u"tr"_s << QChar(u'3') << u"00100000000000"_s << u"   "_s << u"00h 10m 00s"_s;
         QTest::newRow("periodical") << u"tp"_s << QChar(u'0') << u"00000000000000"_s << QString() << u"15h 07m"_s;
         QTest::newRow("schedule") << u"ts"_s << QChar(u'0') << u"20260105090705"_s << QString() << u"2026y 1mo 5d 9h 07m 05s"_s;

@@ -201,6 +201,33 @@ private Q_SLOTS:
         QCOMPARE(window->messageWindow().texts().line3, u"アラーム"_s);
     }
 
+    // A skin-change alarm takes a skin that loads; one that does not leaves the built-in skin
+    // and no skin file to come back to at the next start.
+    void skinChangeAlarmKeepsOnlyASkinThatLoads_data()
+    {
+        QTest::addColumn<QByteArray>("stored"); // empty: no file
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("loads") << fx::stored(fx::colouredSkin(qRgb(0, 128, 255), {120, 60})) << true;
+        QTest::newRow("damaged") << QByteArray("not a skin") << false;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+
+    void skinChangeAlarmKeepsOnlyASkinThatLoads()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, taken);
+        const QString path = stored.isEmpty() ? m_dir->filePath(u"none.hm1"_s) : fx::write(*m_dir, u"alarm.hm1"_s, stored);
+        const QByteArray parameter = path.toUtf8();
+        writeFile(m_dir->path(), u"s001Stan.dat"_s,
+                  u"1111111_0_09_05_05_0_22_01_%1_%2_0000_"_s.arg(path.size(), 4, 10, QLatin1Char('0'))
+                          .arg(43 + path.size(), 4, 10, QLatin1Char('0')).toUtf8()
+                      + parameter + "\r\n");
+        std::unique_ptr<Tfrm_main> window = showWithButtons();
+        runFor(*window, 3'000);
+        QCOMPARE(window->settings().skinFileMain, taken ? path : QString());
+        QCOMPARE(window->size(), taken ? QSize(120, 60) : QSize(170, 85));
+    }
+
     // The sleep exit ends the music that plays, then the clock.
     void sleepExitStopsTheAlarm()
     {

@@ -47,7 +47,7 @@ QString parameterSuffix(const QString &parameter)
     qsizetype end = parameter.size();
     while (end > 0 && parameter.at(end - 1).isSpace())
         --end;
-    return end == 0 ? QString() : QStringLiteral("  [") + parameter + QStringLiteral("]");
+    return end == 0 ? QString() : QStringLiteral("  [") + parameter.left(end) + QStringLiteral("]");
 }
 
 // A program is what the shell would run rather than open with another program.
