@@ -133,6 +133,42 @@ private Q_SLOTS:
         QCOMPARE(f.player.calls.last(), u"close"_s);
     }
 
+    // The alarm is freed at the limit or at the end of the sound, whichever comes first.
+    void mediaFreedAtLimitOrEnd_data()
+    {
+        QTest::addColumn<int>("soundTillSecond");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QChar>("messageFlag");
+        QTest::addColumn<int>("freedAt");
+        for (const QChar flag : {u'0', u'1'}) {
+            const char *with = flag == u'1' ? ", with message" : "";
+            QTest::addRow("limit longer than the sound%s", with) << 10 << 4000 << flag << 4000;
+            QTest::addRow("limit shorter than the sound%s", with) << 2 << 4000 << flag << 1695;
+            QTest::addRow("limit as long as the sound%s", with) << 4 << 3750 << flag << 3695;
+        }
+    }
+
+    void mediaFreedAtLimitOrEnd()
+    {
+        QFETCH(int, soundTillSecond);
+        QFETCH(int, length);
+        QFETCH(QChar, messageFlag);
+        QFETCH(int, freedAt);
+        Fixture f;
+        f.settings.soundTillCheck = 1;
+        f.settings.soundTillSecond = soundTillSecond;
+        f.player.length = length;
+        f.dispatch(entry(u"01"_s, messageFlag, u"/sounds/four.wav"_s, u"m"_s));
+        QVERIFY(f.alarm.holds());
+        f.player.position = freedAt - 1;
+        f.ops.checkMedia(f.alarm);
+        QVERIFY(f.alarm.holds());
+        f.player.position = freedAt; // a player that reached the end stays there
+        f.ops.checkMedia(f.alarm);
+        QVERIFY(!f.alarm.holds());
+        QCOMPARE(f.player.calls.last(), u"close"_s);
+    }
+
     void soundErrorWhenTheFileDoesNotPlay_data()
     {
         QTest::addColumn<bool>("failOpen");
@@ -253,6 +289,30 @@ private Q_SLOTS:
         QCOMPARE(g.message.texts().line3, u"tea"_s);
         g.ops.resumeSavedAlarm(savedMessage, g.alarm);
         QCOMPARE(g.message.texts(), meeting);
+    }
+
+    // A music alarm that cannot be reopened after the countdown frees the engine.
+    void resumeThatCannotReopenFreesTheAlarm_data()
+    {
+        QTest::addColumn<QChar>("messageFlag");
+        QTest::newRow("music alone") << QChar(u'0');
+        QTest::newRow("music with message") << QChar(u'1');
+    }
+
+    void resumeThatCannotReopenFreesTheAlarm()
+    {
+        QFETCH(QChar, messageFlag);
+        Fixture f;
+        f.player.length = 180'000;
+        f.dispatch(entry(u"01"_s, messageFlag, u"/music/long.wav"_s, u"m"_s));
+        f.player.position = 61'000;
+        hv::SavedAlarm saved;
+        f.ops.expireCountdown(hv::CountdownRecord::fromLine(u"1_0_0000_10_00_0000_0031_0000_"_s), f.alarm, saved);
+        f.alarm.alarmKind = saved.kind; // as the countdown gives it back
+        f.alarm.alarmLimit = saved.limit;
+        f.player.failOpen = true;
+        f.ops.resumeSavedAlarm(saved, f.alarm);
+        QVERIFY(!f.alarm.holds());
     }
 
     void stopAlarmEndsWhatRuns_data()

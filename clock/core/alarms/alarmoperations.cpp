@@ -260,7 +260,11 @@ void AlarmOperations::showOwnMessage(int previousKind, const MessageTexts &texts
 
 void AlarmOperations::checkMedia(AlarmState &alarm)
 {
-    if (m_doors.player.positionMs() >= qint64(alarm.alarmLimit) - 55) {
+    // A limit longer than the sound is never reached: the end of the sound frees the alarm too.
+    const qint64 position = m_doors.player.positionMs();
+    const qint64 length = m_doors.player.lengthMs();
+    const bool ended = length > 0 && position >= length;
+    if (ended || position >= qint64(alarm.alarmLimit) - 55) {
         m_doors.player.close();
         alarm.release();
     }
@@ -313,7 +317,7 @@ void AlarmOperations::expireCountdown(const CountdownRecord &record, AlarmState 
     showOwnMessage(0, texts, alarmIcon(record.action));
 }
 
-void AlarmOperations::resumeSavedAlarm(const SavedAlarm &saved, AlarmState &)
+void AlarmOperations::resumeSavedAlarm(const SavedAlarm &saved, AlarmState &alarm)
 {
     switch (saved.kind) {
     case mediaKind:
@@ -321,6 +325,9 @@ void AlarmOperations::resumeSavedAlarm(const SavedAlarm &saved, AlarmState &)
         if (m_doors.player.open(saved.mediaFile)) {
             m_doors.player.seek(saved.position);
             m_doors.player.play();
+        } else {
+            // Nothing plays that could reach the limit: the alarm would hold the engine for good.
+            alarm.release();
         }
         if (saved.kind == mediaWithMessageKind)
             m_doors.message.showMessage(saved.texts, 2, false);
