@@ -81,6 +81,43 @@ private Q_SLOTS:
         QCOMPARE(page.lines().lines.front(), standardLine);
     }
 
+    // A pasted line break or tab becomes a blank in every edit of a record's texts, so OK never
+    // meets a record it must refuse.
+    void pastedLineBreaksBecomeBlanks_data()
+    {
+        QTest::addColumn<QString>("edit"); // the panel's edit, or the in-place editor's column
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("panel message, LF") << u"tmr_edtMsg"_s << -1 << u"line1\nline2"_s << u"line1 line2"_s;
+        QTest::newRow("panel parameter, CR LF and tab") << u"tmr_edtFile"_s << -1 << u"a\r\nb\tc"_s << u"a  b c"_s;
+        QTest::newRow("in-place message, line separator") << QString() << 7 << u"x\u2028y"_s << u"x y"_s;
+        QTest::newRow("in-place parameter, LF") << QString() << 6 << u"p\nq"_s << u"p q"_s;
+    }
+
+    void pastedLineBreaksBecomeBlanks()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, column);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, nullptr);
+        page.load({standardLine});
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QLineEdit *line = nullptr;
+        if (column < 0) {
+            line = page.findChild<QLineEdit *>(edit);
+        } else {
+            page.editCell(0, column, {});
+            line = page.findChild<TimerCellEditor *>(u"tmr_sub%1_pnl"_s.arg(column + 1))->findChild<QLineEdit *>();
+        }
+        QVERIFY(line);
+        line->clear();
+        line->insert(pasted); // as a paste or a drop inserts
+        QCOMPARE(line->text(), kept);
+    }
+
     void clickFillsThePanel()
     {
         TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, m_dialog.get());

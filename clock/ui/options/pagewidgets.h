@@ -6,6 +6,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace hv {
@@ -25,6 +26,10 @@ inline constexpr QRgb frameLight = qRgb(224, 224, 224);
 
 // One line of a groove: a dark line over a light one sets a page's parts apart.
 QFrame *frameLine(QWidget *parent, const QString &name, QRgb pen);
+
+// The edit holds one line of a record: whatever enters it (typed, pasted, dropped, set) has its
+// line breaks and control characters turned into blanks at once.
+void keepOnOneLine(QLineEdit &edit);
 
 // A page's title: the dialog gives it the face and height of font 1.
 QLabel *pageTitle(QWidget *page, const QString &name, const QString &text);

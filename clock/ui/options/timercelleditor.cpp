@@ -1,5 +1,7 @@
 #include "clock/ui/options/timercelleditor.h"
 
+#include "clock/ui/options/pagewidgets.h"
+
 #include "widgets/numberedit.h"
 
 #include <QApplication>
@@ -72,6 +74,7 @@ TimerCellEditor::TimerCellEditor(const TimerPageSpec &spec, int column, QWidget 
     case TimerColumn::Message:
         m_text = new QLineEdit(this);
         m_text->setMaxLength(m_column == TimerColumn::Parameter ? parameterLimit(spec.kind) : messageLimit);
+        keepOnOneLine(*m_text);
         break;
     case TimerColumn::TimeBase:
     case TimerColumn::Action:

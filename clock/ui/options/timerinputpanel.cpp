@@ -101,11 +101,13 @@ TimerInputPanel::TimerInputPanel(const TimerPageSpec &spec, const LanguageTable 
     layout->addLayout(action);
     m_edtFile = named<QLineEdit>(this, name(u"edtFile"));
     m_edtFile->setMaxLength(parameterLimit(spec.kind));
+    keepOnOneLine(*m_edtFile);
     layout->addWidget(m_edtFile);
     auto *message = new QHBoxLayout;
     message->addWidget(named<QLabel>(this, name(u"lblMsg")));
     m_edtMsg = named<QLineEdit>(this, name(u"edtMsg"));
     m_edtMsg->setMaxLength(messageLimit);
+    keepOnOneLine(*m_edtMsg);
     message->addWidget(m_edtMsg, 1);
     layout->addLayout(message);
 

@@ -160,7 +160,15 @@ TimerPageWidget::TimerPageWidget(TimerPageKind kind, OptionsServices &services, 
     connect(m_panel->testButton(), &QToolButton::clicked, this, [this] { testClick(); });
 }
 
-TimerPageWidget::~TimerPageWidget() = default;
+TimerPageWidget::~TimerPageWidget()
+{
+    // An editor still open commits when it loses the focus as the page goes; the page's rows are
+    // gone by then.
+    for (TimerCellEditor *editor : m_editors) {
+        if (editor)
+            editor->onCommit = nullptr;
+    }
+}
 
 void TimerPageWidget::load(const QStringList &lines)
 {

@@ -46,6 +46,15 @@ void copySharedMembers(const From &from, To &to)
 
 } // namespace
 
+QString singleLineText(QString text)
+{
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return text;
+}
+
 TimerFields fieldsFromLine(TimerPageKind kind, QStringView line)
 {
     return withRecordType(kind, [line](auto type) {

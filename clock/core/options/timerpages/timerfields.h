@@ -52,6 +52,10 @@ decltype(auto) withRecordType(TimerPageKind kind, F &&f)
 }
 
 // Through the page's record type, its fromLine and toLine.
+// Blanks in place of line breaks and other control characters: a record's parameter and message
+// stay on its one line whatever is typed, pasted or dropped.
+QString singleLineText(QString text);
+
 TimerFields fieldsFromLine(TimerPageKind kind, QStringView line);
 RecordLine lineFromFields(TimerPageKind kind, const TimerFields &fields);
 
