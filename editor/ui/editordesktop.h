@@ -16,13 +16,17 @@ struct FileDialogSpec
     QString defaultSuffix;
     QString fileName;
     QString filter;
+    // An open dialog that takes any typed name: a bitmap path is the author's to give, whether
+    // or not the file is there yet.
+    bool anyName = false;
 };
 
 inline const FileDialogSpec workFileDialog{QStringLiteral("hs1"), QStringLiteral("*.hs1"),
                                           QStringLiteral("Horvane Skin(一時保存) Ver1 (*.hs1)")};
 inline const FileDialogSpec skinFileDialog{QStringLiteral("hm1"), QStringLiteral("*.hm1"),
                                           QStringLiteral("Horvane Skin(Main) Ver1 (*.hm1)")};
-inline const FileDialogSpec bitmapFileDialog{QString(), QStringLiteral("*.bmp"), QStringLiteral("Bitmapファイル (*.bmp)")};
+inline const FileDialogSpec bitmapFileDialog{QString(), QStringLiteral("*.bmp"), QStringLiteral("Bitmapファイル (*.bmp)"),
+                                            true};
 
 // What the editor asks of the desktop: file dialogs, message boxes and the shell. Tests answer
 // through a fake; the program uses Qt's dialogs and QDesktopServices.

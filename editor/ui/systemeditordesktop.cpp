@@ -12,7 +12,7 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogSpec &spec
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave || spec.anyName ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // Replacing a file is what both commands are for; the editor never asks first.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(spec.filter);
