@@ -12,6 +12,7 @@
 #include "clock/ui/clipboardwatcher.h"
 #include "clock/ui/clippicturemenu.h"
 #include "clock/ui/tfrm_main.h"
+#include "fakeclockplatform.h"
 #include "../common/filesizelimit.h"
 
 #include <QAction>
@@ -300,17 +301,9 @@ void TestClipboard::clockWindowKeepsItsHistory()
 
 void TestClipboard::historyNotSavedAtExitIsWarned()
 {
-    hv::FakeTimeSource time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
-    hv::FakeScreenInfo screens;
-    hv::FakeWindowManagerHints windowHints;
-    hv::FakeNotifier notifier;
-    hv::FakeAlarmPlatform alarms;
-    hv::FakePointerSource pointer;
-    hv::FakeClipboard clipboard;
-    hv::FakeMediaPlayer previewPlayer;
-    hv::Tfrm_main window(m_dir->path(),
-                         {time, screens, windowHints, notifier, alarms.doors(), pointer, clipboard, previewPlayer});
-    clipboard.copy(u"kept"_s, filled(red, {200, 200}));
+    FakeClockPlatform fakes;
+    hv::Tfrm_main window(m_dir->path(), fakes.platform());
+    fakes.clipboard.copy(u"kept"_s, filled(red, {200, 200}));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"bmp0001\\.dat could not be saved: .+"_s));
     {
@@ -318,7 +311,7 @@ void TestClipboard::historyNotSavedAtExitIsWarned()
         const FileSizeLimit fullDisk(32 * 1024);
         window.close();
     }
-    QCOMPARE(notifier.failures, QStringList());
+    QCOMPARE(fakes.notifier.failures, QStringList());
     const QDir dir(m_dir->path());
     QVERIFY(dir.exists(u"s003All.dat"_s) && dir.exists(u"txt0001.dat"_s) && !dir.exists(u"bmp0001.dat"_s));
 }
