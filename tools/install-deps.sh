@@ -6,7 +6,8 @@
 #   build    compiler, CMake and Qt: everything `cmake --build` needs without the benchmarks
 #   run      the clock itself: a virtual X server when there is no display, the Japanese font,
 #            GStreamer's good plugins (WAV and other formats for the alarms' media player)
-#   test     `make test`: the benchmarks (built and run once), Xvfb, openbox, xdotool, xclip,
+#   test     `make test`: the benchmarks (built and run once), Xvfb, openbox, the Japanese font
+#            (screenshots of the Japanese interface), xdotool, xclip,
 #            xlogo and xwd (x11-apps), xprop (x11-utils), GStreamer's base and good plugins for
 #            the real media player, dbus-daemon and python3-dbusmock (a mock logind on a
 #            private bus)
@@ -18,7 +19,7 @@ set -euo pipefail
 declare -A groups=(
   [build]="build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libxcb1-dev"
   [run]="xvfb xauth fonts-ipafont-gothic gstreamer1.0-plugins-base gstreamer1.0-plugins-good"
-  [test]="libbenchmark-dev xvfb openbox xdotool xclip x11-apps x11-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good dbus-daemon python3-dbusmock"
+  [test]="libbenchmark-dev xvfb openbox fonts-ipafont-gothic xdotool xclip x11-apps x11-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good dbus-daemon python3-dbusmock"
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
   [measure]="linux-perf xvfb xauth x11-apps"

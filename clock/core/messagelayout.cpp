@@ -25,8 +25,12 @@ MessageLayout layOutMessage(const MessageTexts &texts, const TextMeasure &measur
         top += lineHeight + s(g::lineGap);
         clientWidth = std::max(clientWidth, s(g::lineLeft) + layout.lines[i].width() + s(g::margin));
     }
-    layout.caption = QRect(0, 0, width(texts.caption), lineHeight);
-    clientWidth = std::max(clientWidth, layout.caption.width() + s(g::captionExtra));
+    // The window manager cuts a caption that does not fit beside its buttons.
+    const int captionWidth = measure.titleWidth ? std::max(0, measure.titleWidth(texts.caption)) : width(texts.caption);
+    const int titleLineHeight = measure.titleLineHeight > 0 ? measure.titleLineHeight : lineHeight;
+    layout.caption = QRect(0, 0, captionWidth, titleLineHeight);
+    const int frameButtons = g::titleButtons * (titleLineHeight + s(g::titleButtonGap));
+    clientWidth = std::max(clientWidth, captionWidth + s(g::captionExtra) + frameButtons);
 
     // QRect::bottom() is the last row inside; the design's bottom is the first row below.
     const QRect &above = texts.line3.isEmpty() ? layout.lines[1] : layout.lines[2];

@@ -18,6 +18,9 @@ struct TextMeasure
 {
     std::function<int(QStringView)> width;
     int lineHeight = 0;
+    // The caption is shown in the title bar, whose font may be wider: measured there when given.
+    std::function<int(QStringView)> titleWidth = {};
+    int titleLineHeight = 0;
 };
 
 // Where everything of the message window goes, in client coordinates.
@@ -39,19 +42,22 @@ inline constexpr int markSize = 32;   // one cell of chip_mark, never scaled
 inline constexpr int lineLeft = 64;   // lines start right of the mark
 inline constexpr int lineGap = 4;     // between two lines
 inline constexpr int minWidth = 240;
-inline constexpr int captionExtra = 32; // title bar room beside the caption
+inline constexpr int captionExtra = 32; // title bar padding beside the caption
+inline constexpr int titleButtons = 2;  // the frame's window icon and close button
+inline constexpr int titleButtonGap = 4; // beside each, a button being about a title line square
 inline constexpr int okWidth = 75;
 inline constexpr int okHeight = 25;
 inline constexpr int bottomMargin = 8; // below OK
 } // namespace messagegeometry
 
-// Client width: the largest of 240 s, the caption's width + 32 s and each line's right edge
-// + 16 s. OK is centred, 16 s below line 3 (below line 2 when line 3 is empty); the client ends
+// Client width: the largest of 240 s, the caption's width in the title font + 32 s + room for
+// the frame's two buttons, and each line's right edge + 16 s. OK is centred, 16 s below line 3 (below line 2 when line 3 is empty); the client ends
 // 8 s below OK.
 MessageLayout layOutMessage(const MessageTexts &texts, const TextMeasure &measure, double displayScale);
 
-// Top-left of a window of this size: centred on the main window when messagePos is 1, else on
-// the work area of the monitor that holds it; kept inside that work area either way.
+// Top-left of a window of this size (its frame included): centred on the main window when
+// messagePos is 1, else on the work area of the monitor that holds it; kept inside that work
+// area either way.
 QPoint messagePosition(QSize window, int messagePos, const QRect &mainWindow, const QRect &workArea);
 
 } // namespace hv

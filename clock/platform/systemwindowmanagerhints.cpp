@@ -130,6 +130,26 @@ void SystemWindowManagerHints::skipTaskbar(QWindow &window)
 #endif
 }
 
+void SystemWindowManagerHints::markAsNotice(QWindow &window)
+{
+#ifdef HV_HAVE_XCB
+    // Qt asks for no minimise and no maximise through the Motif hints, which some window managers
+    // (openbox) leave aside for the buttons; those give a torn-off toolbar a close button only.
+    // The dialog type stays behind it for window managers that know no toolbars. Read when the
+    // window is mapped: Qt writes the type anew whenever the window's flags change.
+    if (xcb_connection_t *connection = x11Connection(); connection && !window.isVisible()) {
+        const auto [windowType, toolbar, dialog] = internAtoms<3>(
+            connection, {"_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_DIALOG"});
+        const std::array<xcb_atom_t, 2> types{toolbar, dialog};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), windowType, XCB_ATOM_ATOM,
+                            32, uint32_t(types.size()), types.data());
+        xcb_flush(connection);
+    }
+#else
+    Q_UNUSED(window);
+#endif
+}
+
 std::optional<QPoint> SystemWindowManagerHints::placedAt(const QWindow &window)
 {
 #ifdef HV_HAVE_XCB

@@ -11,6 +11,7 @@ public:
     void setStaysOnTop(QWindow &window, bool onTop) override;
     void skipTaskbar(QWindow &window) override;
     std::optional<QPoint> placedAt(const QWindow &window) override;
+    void markAsNotice(QWindow &window) override;
 };
 
 } // namespace hv

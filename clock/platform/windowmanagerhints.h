@@ -22,6 +22,8 @@ public:
     // Where the window really is on the screen, asked of the window system itself; nothing
     // where it cannot say. A window manager that frames a window can leave Qt with a stale idea.
     virtual std::optional<QPoint> placedAt(const QWindow &window) = 0;
+    // A notice of fixed size, not yet shown: its frame is to offer a close button only.
+    virtual void markAsNotice(QWindow &window) = 0;
 };
 
 } // namespace hv

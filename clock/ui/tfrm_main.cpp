@@ -40,6 +40,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     , m_store(dataDir, platform.screens)
     , m_languageLoader(m_settings, QCoreApplication::applicationDirPath())
     , m_tick(platform.time.uptimeMs())
+    , m_frm_msg(&platform.windowHints)
     , m_messageDoor(m_frm_msg, [this] { return currentMessageStyle(); })
     , m_commands(*this)
     , m_alarms(AlarmDoors{platform.alarms.player, platform.alarms.shell, platform.alarms.wallpaper,

@@ -2,14 +2,18 @@
 
 #include "clock/core/displaystate.h"
 #include "clock/core/messagelayout.h"
+#include "clock/platform/windowmanagerhints.h"
 #include "clock/ui/dialogfont.h"
 #include "skin/model/defaultskin.h"
 #include "skin/render/blit.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 
 namespace hv {
 
@@ -39,19 +43,40 @@ QLabel *plainLabel(QWidget *parent, const QString &name)
     return label;
 }
 
+// The title bar is drawn by the window manager in its own font: the bold dialog font or the
+// platform's title font, whichever is wider, stands in for it.
+TextMeasure withTitleFont(TextMeasure measure, const QFont &dialogFont)
+{
+    QFont bold = dialogFont;
+    bold.setBold(true);
+    QFont platformTitle = QApplication::font("QMdiSubWindowTitleBar");
+    platformTitle.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const QFontMetrics titleMetrics(platformTitle);
+    measure.titleWidth = [boldMetrics, titleMetrics](QStringView text) {
+        const QString caption = text.toString();
+        return std::max(boldMetrics.horizontalAdvance(caption), titleMetrics.horizontalAdvance(caption));
+    };
+    measure.titleLineHeight = std::max(boldMetrics.height(), titleMetrics.height());
+    return measure;
+}
+
 } // namespace
 
-Tfrm_msg::Tfrm_msg(QWidget *parent)
+Tfrm_msg::Tfrm_msg(WindowManagerHints *windowHints, QWidget *parent)
     : QDialog(parent)
     , m_msg_mark(plainLabel(this, QStringLiteral("msg_mark")))
     , m_msg_lblC(plainLabel(this, QStringLiteral("msg_lblC")))
     , m_msg_lbl{plainLabel(this, QStringLiteral("msg_lbl1")), plainLabel(this, QStringLiteral("msg_lbl2")),
                 plainLabel(this, QStringLiteral("msg_lbl3"))}
     , m_msg_btnOk(new QPushButton(QStringLiteral("OK"), this))
+    , m_windowHints(windowHints)
 {
     setObjectName(QStringLiteral("frm_msg"));
     setWindowTitle(applicationTitle.toString());
     setModal(false);
+    // A notice of fixed size: the frame offers to close it, nothing else.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The caption label only measures the title; the title bar shows it.
     m_msg_lblC->hide();
     m_msg_btnOk->setObjectName(QStringLiteral("msg_btnOk"));
@@ -66,8 +91,8 @@ void Tfrm_msg::showMessage(const Notice &notice, const MessageStyle &style)
 
     setFont(dialogFont(style.font, style.displayScale, QFont()));
     const QFontMetrics metrics(font());
-    const TextMeasure measure{[&metrics](QStringView text) { return metrics.horizontalAdvance(text.toString()); },
-                              metrics.height()};
+    const TextMeasure measure = withTitleFont(
+        {[&metrics](QStringView text) { return metrics.horizontalAdvance(text.toString()); }, metrics.height()}, font());
     const MessageLayout layout = layOutMessage(m_texts, measure, style.displayScale);
 
     setWindowTitle(m_texts.caption);
@@ -82,16 +107,59 @@ void Tfrm_msg::showMessage(const Notice &notice, const MessageStyle &style)
     m_msg_mark->setGeometry(layout.mark);
     m_msg_btnOk->setGeometry(layout.ok);
     setFixedSize(layout.client);
-    move(messagePosition(layout.client, style.messagePos, style.mainWindow, style.workArea));
 
     // Changing the flags of a shown window hides it; show() below brings it back.
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != style.stayOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, style.stayOnTop);
     setWindowOpacity(style.opacity);
+    m_style = style;
+    place();
+    // The window's native side is needed for its transient parent and type.
+    if (!windowHandle())
+        create();
+    lendToModalDialog();
+    if (m_windowHints && !isVisible())
+        m_windowHints->markAsNotice(*windowHandle());
     show();
     raise();
     activateWindow();
     m_msg_btnOk->setFocus();
+}
+
+QMargins Tfrm_msg::knownFrame() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void Tfrm_msg::place()
+{
+    m_placedFrame = knownFrame();
+    // A window's position is its frame's.
+    move(messagePosition(size().grownBy(m_placedFrame), m_style.messagePos, m_style.mainWindow, m_style.workArea));
+}
+
+void Tfrm_msg::lendToModalDialog()
+{
+    // A modal dialog (the options) takes every click of the application's other windows, and the
+    // window manager keeps it above them. A notice shown meanwhile belongs to that dialog: as its
+    // transient it is stacked above it and takes input.
+    QWidget *modal = QApplication::activeModalWidget();
+    QWindow *owner = modal && modal != this ? modal->window()->windowHandle() : nullptr;
+    if (owner || windowHandle()->transientParent() != owner)
+        windowHandle()->setTransientParent(owner);
+}
+
+bool Tfrm_msg::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // First shown, the window was centred without its frame, which the window manager adds later.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        && isVisible() && knownFrame() != m_placedFrame)
+        place();
+    return handled;
 }
 
 void Tfrm_msg::closeMessage()
@@ -113,3 +181,6 @@ void Tfrm_msg::msg_btnOk_Click()
 }
 
 } // namespace hv
+
+
+

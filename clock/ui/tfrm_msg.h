@@ -4,6 +4,7 @@
 #include "clock/core/timers/alarmstate.h"
 
 #include <QDialog>
+#include <QMargins>
 
 #include <array>
 
@@ -11,6 +12,8 @@ class QLabel;
 class QPushButton;
 
 namespace hv {
+
+class WindowManagerHints;
 
 // The alarm and notice window. Created once at start, hidden until there is something to say,
 // and reused: a second message replaces the first in the same window. Modeless.
@@ -22,7 +25,8 @@ class Tfrm_msg : public QDialog
     Q_OBJECT
 
 public:
-    explicit Tfrm_msg(QWidget *parent = nullptr);
+    // The hints, when given, ask the window manager for a frame with a close button only.
+    explicit Tfrm_msg(WindowManagerHints *windowHints = nullptr, QWidget *parent = nullptr);
 
     // Shows the notice's texts and icon cell (0-12 of chip_mark; others show cell 0), sized and
     // placed for its texts, in front of other windows.
@@ -38,18 +42,28 @@ public:
     // Escape (and closing the window) counts as OK.
     void reject() override;
 
+protected:
+    bool event(QEvent *event) override;
+
 Q_SIGNALS:
     // OK was pressed (also by Enter or Escape); the window has hidden itself.
     void okClicked();
 
 private:
     void msg_btnOk_Click();
+    // Centred with its frame; the frame is known only once the window manager has framed it.
+    void place();
+    QMargins knownFrame() const;
+    void lendToModalDialog();
 
     QLabel *m_msg_mark;
     QLabel *m_msg_lblC;
     std::array<QLabel *, 3> m_msg_lbl;
     QPushButton *m_msg_btnOk;
+    WindowManagerHints *m_windowHints;
     MessageTexts m_texts;
+    MessageStyle m_style;
+    QMargins m_placedFrame;
     bool m_closeOnActivate = false;
 };
 

@@ -37,14 +37,17 @@ class TestMessageLayout : public QObject
 private Q_SLOTS:
     void layout_data();
     void layout();
+    void captionInTheTitleFont_data();
+    void captionInTheTitleFont();
     void position_data();
     void position();
     void opacity();
 };
 
 // Expected values by hand from the formulas: s(16) margins, lines from x = s(64) spaced s(4),
-// width max(s(240), caption + s(32), line right + s(16)), OK s(75) x s(25) centred s(16) below
-// the last line, client ending s(8) below OK. At 1.5: 24, 96, 6, 360, 48, 112, 37, 12.
+// width max(s(240), caption + s(32) + 2 x (title line + s(4)) for the frame's two buttons, line
+// right + s(16)), OK s(75) x s(25) centred s(16) below the last line, client ending s(8) below
+// OK. At 1.5: 24, 96, 6, 360, 48, 112, 37, 12.
 void TestMessageLayout::layout_data()
 {
     QTest::addColumn<hv::MessageTexts>("texts");
@@ -63,7 +66,7 @@ void TestMessageLayout::layout_data()
     QTest::newRow("two lines") << withLine3(threeLines, {}) << 7 << 13 << 1.0 //
                                << QSize(240, 95) << QRect(64, 33, 98, 13) << QRect(82, 62, 75, 25);
     QTest::newRow("long caption") << withCaption(threeLines, longCaption) << 7 << 13 << 1.0 //
-                                  << QSize(312, 112) << QRect(64, 33, 98, 13) << QRect(118, 79, 75, 25);
+                                  << QSize(346, 112) << QRect(64, 33, 98, 13) << QRect(135, 79, 75, 25);
     QTest::newRow("long line") << withLine3(threeLines, longLine) << 7 << 13 << 1.0 //
                                << QSize(290, 112) << QRect(64, 33, 98, 13) << QRect(107, 79, 75, 25);
     QTest::newRow("nothing to say") << hv::MessageTexts{} << 7 << 13 << 1.0 //
@@ -73,7 +76,7 @@ void TestMessageLayout::layout_data()
     QTest::newRow("two lines at 1.5") << withLine3(threeLines, {}) << 10 << 19 << 1.5 //
                                       << QSize(360, 141) << QRect(96, 49, 140, 19) << QRect(124, 92, 112, 37);
     QTest::newRow("long caption at 1.5") << withCaption(threeLines, longCaption) << 10 << 19 << 1.5 //
-                                         << QSize(448, 166) << QRect(96, 49, 140, 19) << QRect(168, 117, 112, 37);
+                                         << QSize(498, 166) << QRect(96, 49, 140, 19) << QRect(193, 117, 112, 37);
 }
 
 void TestMessageLayout::layout()
@@ -94,6 +97,37 @@ void TestMessageLayout::layout()
     const int margin = scale == 1.0 ? 16 : 24;
     QCOMPARE(layout.mark, QRect(margin, margin, 32, 32));
     QCOMPARE(layout.lines[0].top(), margin);
+}
+
+// The title bar's font decides the caption's room; the lines keep the window's font.
+void TestMessageLayout::captionInTheTitleFont_data()
+{
+    QTest::addColumn<int>("titleCharWidth");
+    QTest::addColumn<int>("titleLineHeight");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("clientWidth");
+
+    QTest::newRow("wider title font") << 9 << 15 << 1.0 << 40 * 9 + 32 + 2 * (15 + 4);
+    QTest::newRow("narrower title font") << 5 << 11 << 1.0 << 40 * 5 + 32 + 2 * (11 + 4);
+    QTest::newRow("wider title font at 1.5") << 13 << 22 << 1.5 << 40 * 13 + 48 + 2 * (22 + 6);
+    QTest::newRow("short caption keeps the minimum") << 1 << 15 << 1.0 << 240;
+}
+
+void TestMessageLayout::captionInTheTitleFont()
+{
+    QFETCH(int, titleCharWidth);
+    QFETCH(int, titleLineHeight);
+    QFETCH(double, scale);
+    QFETCH(int, clientWidth);
+
+    hv::TextMeasure measure = fixedPitch(7, 13);
+    measure.titleWidth = [titleCharWidth](QStringView text) { return int(text.size()) * titleCharWidth; };
+    measure.titleLineHeight = titleLineHeight;
+    const hv::MessageLayout layout = hv::layOutMessage(withCaption(threeLines, QString(40, u'c')), measure, scale);
+    QCOMPARE(layout.client.width(), clientWidth);
+    QCOMPARE(layout.caption.width(), 40 * titleCharWidth);
+    // The lines are measured in the window's own font.
+    QCOMPARE(layout.lines[1].width(), 14 * 7);
 }
 
 void TestMessageLayout::position_data()

@@ -2,9 +2,13 @@
 #include "clock/core/messagelayout.h"
 #include "clock/core/settings.h"
 #include "clock/ui/dialogfont.h"
+#include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/ui/tfrm_msg.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,6 +51,8 @@ private Q_SLOTS:
     void keysPressOk();
     void secondMessageReplacesTheFirst();
     void closeMessageHidesWithoutOk();
+    void takesClicksOverAModalDialog();
+    void asksForACloseButtonOnly();
     void settingsOfTheMoment();
 };
 
@@ -76,10 +82,25 @@ void TestFrmMsg::geometryFollowsTheLayout()
     window.showMessage({texts, 4, false}, style(scale));
 
     QCOMPARE(window.font().pixelSize(), int(12 * scale));
-    const QFontMetrics metrics(hv::dialogFont(style(scale).font, scale, QFont()));
+    const QFont font = hv::dialogFont(style(scale).font, scale, QFont());
+    const QFontMetrics metrics(font);
+    // The caption is measured as the title bar shows it: bold, or in the platform's title font.
+    QFont bold = font;
+    bold.setBold(true);
+    QFont platformTitle = QApplication::font("QMdiSubWindowTitleBar");
+    platformTitle.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const QFontMetrics titleMetrics(platformTitle);
     const hv::MessageLayout layout = hv::layOutMessage(
-        texts, {[&metrics](QStringView text) { return metrics.horizontalAdvance(text.toString()); }, metrics.height()},
+        texts,
+        {[&metrics](QStringView text) { return metrics.horizontalAdvance(text.toString()); }, metrics.height(),
+         [&](QStringView text) {
+             return std::max(boldMetrics.horizontalAdvance(text.toString()), titleMetrics.horizontalAdvance(text.toString()));
+         },
+         std::max(boldMetrics.height(), titleMetrics.height())},
         scale);
+    // Room for the bold caption beside the frame's window icon and close button.
+    QVERIFY(window.width() >= boldMetrics.horizontalAdvance(texts.caption) + 2 * boldMetrics.height());
 
     QVERIFY(window.isVisible());
     QCOMPARE(window.size(), layout.client);
@@ -176,6 +197,50 @@ void TestFrmMsg::secondMessageReplacesTheFirst()
     QCOMPARE(window.findChild<QLabel *>(u"msg_mark"_s)->pixmap().toImage(), cell0);
 }
 
+// A modal dialog (the options) blocks the application's other windows: a message shown
+// meanwhile belongs to the dialog, so a click reaches its OK through the window system.
+void TestFrmMsg::takesClicksOverAModalDialog()
+{
+    hv::Tfrm_msg window;
+    QSignalSpy ok(&window, &hv::Tfrm_msg::okClicked);
+    QDialog dialog;
+    QWindow *owner = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        window.showMessage({threeLines, 0, false}, style());
+        owner = window.windowHandle()->transientParent();
+        const auto *button = window.findChild<QPushButton *>(u"msg_btnOk"_s);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+        dialog.reject();
+    });
+    dialog.exec();
+    QCOMPARE(owner, dialog.windowHandle());
+    QCOMPARE(ok.size(), 1);
+    QVERIFY(!window.isVisible());
+
+    // Without a modal dialog the message stands on its own again.
+    window.showMessage({threeLines, 0, false}, style());
+    QCOMPARE(window.windowHandle()->transientParent(), nullptr);
+}
+
+void TestFrmMsg::asksForACloseButtonOnly()
+{
+    hv::FakeWindowManagerHints hints;
+    hv::Tfrm_msg window(&hints);
+    window.showMessage({threeLines, 0, false}, style());
+    QCOMPARE(hints.noticeMarks, 1);
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // A second message in the shown window changes nothing of its frame; after a close the
+    // next show asks again, since a window manager reads the type when the window comes.
+    window.showMessage({threeLines, 0, false}, style());
+    QCOMPARE(hints.noticeMarks, 1);
+    window.closeMessage();
+    window.showMessage({threeLines, 0, false}, style());
+    QCOMPARE(hints.noticeMarks, 2);
+}
+
 void TestFrmMsg::closeMessageHidesWithoutOk()
 {
     hv::Tfrm_msg window;
@@ -204,14 +269,14 @@ void TestFrmMsg::settingsOfTheMoment()
 
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(window.windowOpacity(), 128 / 255.0);
-    QCOMPARE(window.pos(), hv::messagePosition(window.size(), 1, mainWindow, workArea));
+    QCOMPARE(window.pos(), hv::messagePosition(window.frameGeometry().size(), 1, mainWindow, workArea));
 
     // Changed options show the next time, in the same window.
     window.showMessage({threeLines, 1, false}, hv::messageStyle(hv::LanguageTable(), hv::Settings(), 1.0, mainWindow, workArea));
     QVERIFY(window.isVisible());
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(window.windowOpacity(), 1.0);
-    QCOMPARE(window.pos(), hv::messagePosition(window.size(), 0, mainWindow, workArea));
+    QCOMPARE(window.pos(), hv::messagePosition(window.frameGeometry().size(), 0, mainWindow, workArea));
 }
 
 QTEST_MAIN(TestFrmMsg)
