@@ -25,6 +25,22 @@ namespace {
 
 const QString standardLine = u"1111100_1_07_30_00_0_41_02_0004_0047_0005_truehello"_s;
 
+// The standard line set for another hour.
+QString standardAt(int hour)
+{
+    QString line = standardLine;
+    line.replace(10, 2, QString::number(hour).rightJustified(2, u'0'));
+    return line;
+}
+
+QList<int> hours(const TimerPageWidget &page)
+{
+    QList<int> shown;
+    for (const TimerRow &row : page.rows().rows())
+        shown.append(row.at(2).left(2).trimmed().toInt());
+    return shown;
+}
+
 } // namespace
 
 class TestOptionsTimerPages : public QObject
@@ -238,6 +254,47 @@ private Q_SLOTS:
         month->setText(u"4"_s);
         day->setText(u"31"_s);
         QCOMPARE(day->text(), u"30"_s);
+    }
+
+    // The highlighted row is the row: the keys move it, the panel shows it, and the Delete button
+    // and the Delete key both remove it.
+    void highlightedRowIsTheRow_data()
+    {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<int>("shownHour"); // in the panel after the key
+        QTest::addColumn<QList<int>>("left");
+        QTest::addColumn<int>("highlighted"); // after Delete: the row that took the place, or none
+        QTest::newRow("Down, Delete button") << 0 << int(Qt::Key_Down) << true << 8 << QList<int>{7, 9} << 1;
+        QTest::newRow("Down, Delete key") << 0 << int(Qt::Key_Down) << false << 8 << QList<int>{7, 9} << 1;
+        QTest::newRow("Up, Delete button") << 2 << int(Qt::Key_Up) << true << 8 << QList<int>{7, 9} << 1;
+        QTest::newRow("End, Delete button") << 0 << int(Qt::Key_End) << true << 9 << QList<int>{7, 8} << -1;
+    }
+
+    void highlightedRowIsTheRow()
+    {
+        QFETCH(int, clicked);
+        QFETCH(int, key);
+        QFETCH(bool, byButton);
+        QFETCH(int, shownHour);
+        QFETCH(QList<int>, left);
+        QFETCH(int, highlighted);
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, nullptr); // a window of its own
+        page.load({standardAt(7), standardAt(8), standardAt(9)});
+        page.resize(900, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTest::mouseClick(page.list().viewport(), Qt::LeftButton, {},
+                          page.list().visualRect(page.list().model()->index(clicked, 0)).center());
+        QTest::keyClick(&page.list(), Qt::Key(key));
+        QCOMPARE(page.panel().values().hour, shownHour);
+        if (byButton)
+            page.findChild<QPushButton *>(u"tmr_btnDel"_s)->click();
+        else
+            QTest::keyClick(&page.list(), Qt::Key_Delete);
+        QCOMPARE(hours(page), left);
+        QCOMPARE(page.list().currentIndex().row(), highlighted);
     }
 
     void testButtonPlaysThePanelsAction()

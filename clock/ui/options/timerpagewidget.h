@@ -46,6 +46,10 @@ protected:
 
 private:
     void list_Click(const QModelIndex &index);
+    // The highlighted row is the current row: what Delete removes and what fills the panel.
+    void currentRowChanged(const QModelIndex &current);
+    // Highlights the rows' current row without filling the panel from it.
+    void highlightCurrent();
     void btnAddClick();
     void btnDelClick();
     void btnAllClick();
@@ -70,6 +74,7 @@ private:
     std::vector<TimerCellEditor *> m_editors; // by column; null where a menu edits the cell
     // The row each column's editor was opened on: an editor still open writes to its own row.
     std::vector<int> m_editedRows;
+    bool m_highlighting = false; // the page moves the highlight itself: no panel fill
 };
 
 } // namespace hv
