@@ -8,7 +8,9 @@
 #include "fakeoptionsservices.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QTimer>
 #include <QToolButton>
 #include <QCheckBox>
 #include <QDir>
@@ -39,6 +41,23 @@ QList<int> hours(const TimerPageWidget &page)
     for (const TimerRow &row : page.rows().rows())
         shown.append(row.at(2).left(2).trimmed().toInt());
     return shown;
+}
+
+// Picks the named item of the next menu to open, as the keyboard would, then closes any popup.
+void pickWhenShown(const QString &item)
+{
+    QTimer::singleShot(0, qApp, [item] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions()) {
+                if (action->objectName() == item) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                }
+            }
+        }
+        while (QWidget *still = QApplication::activePopupWidget())
+            still->close();
+    });
 }
 
 } // namespace
@@ -295,6 +314,41 @@ private Q_SLOTS:
             QTest::keyClick(&page.list(), Qt::Key_Delete);
         QCOMPARE(hours(page), left);
         QCOMPARE(page.list().currentIndex().row(), highlighted);
+    }
+
+    // A time base chosen from the menu, even the one already there, starts the time at 0:00:00.
+    void choosingATimeBaseResetsTheTime_data()
+    {
+        QTest::addColumn<bool>("inCell");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("panel, the same base") << false << u"opt_popSort1"_s;
+        QTest::newRow("panel, another base") << false << u"opt_popSort3"_s;
+        QTest::newRow("cell, the same base") << true << u"opt_popSort1"_s;
+    }
+
+    void choosingATimeBaseResetsTheTime()
+    {
+        QFETCH(bool, inCell);
+        QFETCH(QString, item);
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, nullptr); // a window of its own
+        page.load({standardLine}); // 7:30:00 on the 24-hour clock
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        pickWhenShown(item);
+        if (inCell) {
+            page.editCell(0, 1, page.mapToGlobal(QPoint(10, 10)));
+            QCOMPARE(page.rows().rows().front().at(2), u" 0:00.00"_s);
+            return;
+        }
+        TimerPanel panel = page.panel().values();
+        panel.hour = 7;
+        panel.minute = 30;
+        panel.second = 15;
+        page.panel().setValues(panel);
+        page.panel().selectButton()->click();
+        const TimerPanel after = page.panel().values();
+        QCOMPARE(after.timeBase, QChar(u'0' + item.right(1).toInt() - 1));
+        QCOMPARE(QList<int>({after.hour, after.minute, after.second}), QList<int>({0, 0, 0}));
     }
 
     void testButtonPlaysThePanelsAction()
