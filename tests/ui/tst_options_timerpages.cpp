@@ -35,6 +35,12 @@ QString standardAt(int hour)
     return line;
 }
 
+// A schedule line for 7:00 on the date, given as its record holds it ("2000_02_29").
+QString scheduleOn(const QString &date)
+{
+    return u"1_1_%1_07_00_00_00_01_0000_0046_0000_"_s.arg(date);
+}
+
 QList<int> hours(const TimerPageWidget &page)
 {
     QList<int> shown;
@@ -349,6 +355,52 @@ private Q_SLOTS:
         const TimerPanel after = page.panel().values();
         QCOMPARE(after.timeBase, QChar(u'0' + item.right(1).toInt() - 1));
         QCOMPARE(QList<int>({after.hour, after.minute, after.second}), QList<int>({0, 0, 0}));
+    }
+
+    // A schedule keeps no day its month lacks, however the year or the month changes.
+    void scheduleDayStaysInItsMonth_data()
+    {
+        QTest::addColumn<QString>("date");  // of the row, as its record holds it
+        QTest::addColumn<int>("column");    // the in-place editor's column; -1: the input panel
+        QTest::addColumn<QString>("edit");  // the panel's edit
+        QTest::addColumn<QString>("typed"); // into the year, or the month
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("year in place, 2001") << u"2000_02_29"_s << 1 << QString() << u"2001"_s << u"2001_02_28"_s;
+        QTest::newRow("year in place, 2100") << u"2000_02_29"_s << 1 << QString() << u"2100"_s << u"2100_02_28"_s;
+        QTest::newRow("year in place, 2004") << u"2000_02_29"_s << 1 << QString() << u"2004"_s << u"2004_02_29"_s;
+        QTest::newRow("month in place") << u"2001_01_31"_s << 2 << QString() << u"4"_s << u"2001_04_30"_s;
+        QTest::newRow("panel year") << u"2000_02_29"_s << -1 << u"tms_edtYear"_s << u"2001"_s << u"2001_02_28"_s;
+        QTest::newRow("panel month") << u"2001_01_31"_s << -1 << u"tms_edtMonth"_s << u"2"_s << u"2001_02_28"_s;
+    }
+
+    void scheduleDayStaysInItsMonth()
+    {
+        QFETCH(QString, date);
+        QFETCH(int, column);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        TimerPageWidget page(TimerPageKind::Schedule, *m_services, *m_menus, nullptr); // a window of its own
+        page.load({scheduleOn(date)});
+        page.resize(900, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        if (column < 0) {
+            QTest::mouseClick(page.list().viewport(), Qt::LeftButton, {},
+                              page.list().visualRect(page.list().model()->index(0, 0)).center());
+            page.findChild<QLineEdit *>(edit)->setText(typed);
+            page.findChild<QPushButton *>(u"tms_btnAdd"_s)->click();
+            QCOMPARE(page.lines().lines.size(), 2);
+        } else {
+            page.editCell(0, column, {});
+            auto *editor = page.findChild<TimerCellEditor *>(u"tms_sub%1_pnl"_s.arg(column + 1));
+            QLineEdit *first = editor->findChildren<QLineEdit *>().front();
+            first->setText(typed);
+            QTest::keyClick(first, Qt::Key_Return);
+        }
+        QCOMPARE(page.lines().lines.back(), scheduleOn(saved));
+        QCOMPARE(page.list().model()->index(int(page.rows().rows().size()) - 1, 2).data().toString(),
+                 u"%1/%2"_s.arg(saved.mid(5, 2).toInt(), 2).arg(saved.mid(8, 2).toInt(), 2));
     }
 
     void testButtonPlaysThePanelsAction()
