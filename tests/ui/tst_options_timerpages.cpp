@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QTimer>
 #include <QToolButton>
 #include <QCheckBox>
@@ -22,6 +24,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace hv;
+
+Q_DECLARE_METATYPE(hv::TimerPageKind)
 
 namespace {
 
@@ -64,6 +68,20 @@ void pickWhenShown(const QString &item)
         while (QWidget *still = QApplication::activePopupWidget())
             still->close();
     });
+}
+
+// Text dragged from another program and dropped on the edit.
+void dropText(QLineEdit &edit, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = edit.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &drop);
 }
 
 } // namespace
@@ -401,6 +419,79 @@ private Q_SLOTS:
         QCOMPARE(page.lines().lines.back(), scheduleOn(saved));
         QCOMPARE(page.list().model()->index(int(page.rows().rows().size()) - 1, 2).data().toString(),
                  u"%1/%2"_s.arg(saved.mid(5, 2).toInt(), 2).arg(saved.mid(8, 2).toInt(), 2));
+    }
+
+    // A text longer than its record holds keeps what fits, and a paste or a drop that was cut
+    // tells the user how much was kept; a key typed into a full edit is refused quietly.
+    void overLongTextIsCutWithANotice_data()
+    {
+        QTest::addColumn<TimerPageKind>("kind");
+        QTest::addColumn<int>("column");   // the in-place editor's column; -1: the panel's edit
+        QTest::addColumn<QString>("edit"); // the panel's edit
+        QTest::addColumn<QString>("how");  // "paste", "drop" or "type"
+        QTest::addColumn<int>("length");   // of the text that arrives
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("told");
+        using enum TimerPageKind;
+        QTest::newRow("panel parameter, pasted")
+            << Standard << -1 << u"tmr_edtFile"_s << u"paste"_s << 20000 << 9956 << true;
+        QTest::newRow("panel message, dropped")
+            << Schedule << -1 << u"tms_edtMsg"_s << u"drop"_s << 12000 << 9999 << true;
+        QTest::newRow("in-place parameter, pasted")
+            << Countdown << 4 << QString() << u"paste"_s << 20000 << 9968 << true;
+        QTest::newRow("in-place message, dropped")
+            << Periodical << 8 << QString() << u"drop"_s << 10000 << 9999 << true;
+        QTest::newRow("a paste that fits")
+            << Standard << -1 << u"tmr_edtFile"_s << u"paste"_s << 9956 << 9956 << false;
+        QTest::newRow("typed into a full edit")
+            << Standard << -1 << u"tmr_edtMsg"_s << u"type"_s << 9999 << 9999 << false;
+    }
+
+    void overLongTextIsCutWithANotice()
+    {
+        QFETCH(TimerPageKind, kind);
+        QFETCH(int, column);
+        QFETCH(QString, edit);
+        QFETCH(QString, how);
+        QFETCH(int, length);
+        QFETCH(int, kept);
+        QFETCH(bool, told);
+        TimerPageWidget page(kind, *m_services, *m_menus, nullptr); // a window of its own
+        const QString prefix = timerPageSpec(kind).prefix.toString();
+        page.findChild<QPushButton *>(prefix + u"_btnAdd"_s)->click(); // a row to edit in place
+        page.resize(900, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.rows().rows().size(), size_t(1));
+        QLineEdit *line = nullptr;
+        if (column < 0) {
+            line = page.findChild<QLineEdit *>(edit);
+        } else {
+            page.editCell(0, column, {});
+            const QString editor = u"%1_sub%2_pnl"_s.arg(prefix).arg(column + 1);
+            line = page.findChild<TimerCellEditor *>(editor)->findChild<QLineEdit *>();
+        }
+        QVERIFY(line);
+        line->setFocus();
+        const QString text(length, u'a');
+        if (how == u"paste") {
+            line->clear();
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == u"drop") {
+            line->clear();
+            dropText(*line, text);
+        } else {
+            line->setText(text);
+            QTest::keyClick(line, Qt::Key_B);
+        }
+        QCOMPARE(line->text(), QString(kept, u'a'));
+        QCOMPARE(m_services->notices.size(), told ? 1 : 0);
+        if (told) {
+            const MessageTexts &texts = m_services->notices.front().texts;
+            QCOMPARE(texts.caption, u"Text too long"_s);
+            QCOMPARE(texts.line2, u"Characters kept: %1"_s.arg(kept));
+        }
     }
 
     void testButtonPlaysThePanelsAction()

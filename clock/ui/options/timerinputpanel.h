@@ -40,6 +40,7 @@ public:
     QToolButton *clearButton() const { return m_clear; }
     QToolButton *testButton() const { return m_test; }
     QLineEdit *parameterEdit() const { return m_edtFile; }
+    QLineEdit *messageEdit() const { return m_edtMsg; }
 
 private:
     QString name(QStringView part) const;

@@ -112,9 +112,13 @@ TimerPageWidget::TimerPageWidget(TimerPageKind kind, OptionsServices &services, 
         TimerCellEditor *editor = byMenu ? nullptr : new TimerCellEditor(m_spec, column, m_list->viewport());
         if (editor)
             editor->onCommit = [this, column] { commitCell(column); };
+        if (editor && editor->textEdit())
+            tellWhenTextCut(*editor->textEdit());
         m_editors.push_back(editor);
     }
     m_editedRows.assign(m_editors.size(), -1);
+    tellWhenTextCut(*m_panel->parameterEdit());
+    tellWhenTextCut(*m_panel->messageEdit());
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pageTitle(this, pageName(m_spec, u"lblTitle"), QString()));
@@ -353,6 +357,11 @@ void TimerPageWidget::testClick()
 std::optional<QString> TimerPageWidget::chooseFile(QStringView action, bool replace)
 {
     return m_services.chooseFile(purpose(m_spec.kind, replace), fileFilter(action));
+}
+
+void TimerPageWidget::tellWhenTextCut(QLineEdit &edit)
+{
+    tellWhenCut(edit, [this, &edit] { m_services.showNotice(textCutNotice(edit.maxLength(), m_services.language())); });
 }
 
 void TimerPageWidget::dropFiles(const QStringList &paths)

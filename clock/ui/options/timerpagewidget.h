@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QTreeView;
@@ -58,6 +59,8 @@ private:
     void testClick();
     void dropFiles(const QStringList &paths);
     void dropOnParameter(const QStringList &paths);
+    // A paste or a drop longer than what a record holds is cut; the user hears of it.
+    void tellWhenTextCut(QLineEdit &edit);
     void commitCell(int column);
     void rowsChanged();
     // An open cell editor writes its value before the rows move under it.

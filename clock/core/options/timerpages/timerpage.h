@@ -127,6 +127,9 @@ inline constexpr int messageLimit = 9999;
 
 // The notice of a full list, with the page's keys.
 Notice fullListNotice(TimerPageKind kind, const LanguageTable &language);
+// The notice of a pasted or dropped text cut at its edit's limit: the second line ends in the
+// number of characters kept.
+Notice textCutNotice(int kept, const LanguageTable &language);
 
 // Files dropped on the countdown page's parameter edit: exactly one becomes the parameter (and
 // the page's action 04); several give the countdown's full-list notice; none does nothing.

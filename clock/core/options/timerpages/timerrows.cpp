@@ -79,6 +79,13 @@ Notice fullListNotice(TimerPageKind kind, const LanguageTable &language)
     return noticeOf(language, timerPageSpec(kind).fullNoticeStem, warningIcon);
 }
 
+Notice textCutNotice(int kept, const LanguageTable &language)
+{
+    Notice notice = noticeOf(language, u"langOptAllTimerTextCut", warningIcon);
+    notice.texts.line2 += u' ' + QString::number(kept);
+    return notice;
+}
+
 ParameterDrop dropOnParameter(const QStringList &paths, const LanguageTable &language)
 {
     if (paths.size() == 1)
