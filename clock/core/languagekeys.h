@@ -177,6 +177,10 @@ inline constexpr LanguageKeyInfo languageKeys[] = {
     {u"opt", u"langOptLauncherNotAddC"},
     {u"opt", u"langOptSkinViewMsg11"},
     {u"opt", u"langOptSkinViewMsg12"},
+    {u"opt", u"langOptAllTimerTextCut1", u"The pasted or dropped text was too long."},
+    {u"opt", u"langOptAllTimerTextCut2", u"Characters kept:"},
+    {u"opt", u"langOptAllTimerTextCut3", u"The rest was left out."},
+    {u"opt", u"langOptAllTimerTextCutC", u"Text too long"},
 };
 // clang-format on
 

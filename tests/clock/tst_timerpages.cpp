@@ -300,6 +300,16 @@ private Q_SLOTS:
                                         << cells(u"OOOOOOO|12-hour|10:00.00|O|04-action|12|a.mp3|hi");
         QTest::newRow("schedule action") << Schedule << schedule << 5 << u"42-action"_s
                                          << cells(u"O|2027| 3/ 9|23:59.58|O|42-action|1||");
+        // A schedule keeps no day its month lacks, whichever of year and month changes.
+        const QString leapDay = u"1_1_2000_02_29_07_00_00_00_01_0000_0046_0000_"_s;
+        QTest::newRow("year without 29 February") << Schedule << leapDay << 1 << u"2001"_s
+                                                  << cells(u"O|2001| 2/28| 7:00.00|O|00-action|1||");
+        QTest::newRow("century year without it") << Schedule << leapDay << 1 << u"2100"_s
+                                                 << cells(u"O|2100| 2/28| 7:00.00|O|00-action|1||");
+        QTest::newRow("another leap year keeps it") << Schedule << leapDay << 1 << u"2400"_s
+                                                    << cells(u"O|2400| 2/29| 7:00.00|O|00-action|1||");
+        QTest::newRow("month of 30 days") << Schedule << schedule << 2 << u" 4/31"_s
+                                          << cells(u"O|2027| 4/30|23:59.58|O|04-action|1|a.mp3|");
         QTest::newRow("countdown action") << Countdown << countdown << 3 << u"12-action"_s
                                           << cells(u"O|   1:00|O|12-action||");
         QTest::newRow("countdown parameter") << Countdown << countdown << 4 << u"b.wav"_s

@@ -199,6 +199,17 @@ private Q_SLOTS:
         QVERIFY(f.page.entries().isEmpty());
     }
 
+    // The entry the arrow keys highlight is the one the edit shows and the Delete button removes.
+    void keysMoveTheEntryDeleteRemoves()
+    {
+        LauncherFixture f(numbered(3));
+        QTest::mouseClick(f.list()->viewport(), Qt::LeftButton, {}, f.rowCentre(0));
+        QTest::keyClick(f.list(), Qt::Key_Down);
+        QCOMPARE(f.edit()->text(), u"e1"_s);
+        f.press(u"laun_btnDel"_s);
+        QCOMPARE(f.page.entries(), (QStringList{u"e0"_s, u"e2"_s}));
+    }
+
     void dragInsideTheListReorders()
     {
         LauncherFixture f(numbered(5));

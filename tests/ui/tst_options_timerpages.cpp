@@ -8,7 +8,11 @@
 #include "fakeoptionsservices.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QMimeData>
+#include <QTimer>
 #include <QToolButton>
 #include <QCheckBox>
 #include <QDir>
@@ -21,9 +25,64 @@
 using namespace Qt::StringLiterals;
 using namespace hv;
 
+Q_DECLARE_METATYPE(hv::TimerPageKind)
+
 namespace {
 
 const QString standardLine = u"1111100_1_07_30_00_0_41_02_0004_0047_0005_truehello"_s;
+
+// The standard line set for another hour.
+QString standardAt(int hour)
+{
+    QString line = standardLine;
+    line.replace(10, 2, QString::number(hour).rightJustified(2, u'0'));
+    return line;
+}
+
+// A schedule line for 7:00 on the date, given as its record holds it ("2000_02_29").
+QString scheduleOn(const QString &date)
+{
+    return u"1_1_%1_07_00_00_00_01_0000_0046_0000_"_s.arg(date);
+}
+
+QList<int> hours(const TimerPageWidget &page)
+{
+    QList<int> shown;
+    for (const TimerRow &row : page.rows().rows())
+        shown.append(row.at(2).left(2).trimmed().toInt());
+    return shown;
+}
+
+// Picks the named item of the next menu to open, as the keyboard would, then closes any popup.
+void pickWhenShown(const QString &item)
+{
+    QTimer::singleShot(0, qApp, [item] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions()) {
+                if (action->objectName() == item) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                }
+            }
+        }
+        while (QWidget *still = QApplication::activePopupWidget())
+            still->close();
+    });
+}
+
+// Text dragged from another program and dropped on the edit.
+void dropText(QLineEdit &edit, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = edit.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &drop);
+}
 
 } // namespace
 
@@ -238,6 +297,201 @@ private Q_SLOTS:
         month->setText(u"4"_s);
         day->setText(u"31"_s);
         QCOMPARE(day->text(), u"30"_s);
+    }
+
+    // The highlighted row is the row: the keys move it, the panel shows it, and the Delete button
+    // and the Delete key both remove it.
+    void highlightedRowIsTheRow_data()
+    {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<int>("shownHour"); // in the panel after the key
+        QTest::addColumn<QList<int>>("left");
+        QTest::addColumn<int>("highlighted"); // after Delete: the row that took the place, or none
+        QTest::newRow("Down, Delete button") << 0 << int(Qt::Key_Down) << true << 8 << QList<int>{7, 9} << 1;
+        QTest::newRow("Down, Delete key") << 0 << int(Qt::Key_Down) << false << 8 << QList<int>{7, 9} << 1;
+        QTest::newRow("Up, Delete button") << 2 << int(Qt::Key_Up) << true << 8 << QList<int>{7, 9} << 1;
+        QTest::newRow("End, Delete button") << 0 << int(Qt::Key_End) << true << 9 << QList<int>{7, 8} << -1;
+    }
+
+    void highlightedRowIsTheRow()
+    {
+        QFETCH(int, clicked);
+        QFETCH(int, key);
+        QFETCH(bool, byButton);
+        QFETCH(int, shownHour);
+        QFETCH(QList<int>, left);
+        QFETCH(int, highlighted);
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, nullptr); // a window of its own
+        page.load({standardAt(7), standardAt(8), standardAt(9)});
+        page.resize(900, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTest::mouseClick(page.list().viewport(), Qt::LeftButton, {},
+                          page.list().visualRect(page.list().model()->index(clicked, 0)).center());
+        QTest::keyClick(&page.list(), Qt::Key(key));
+        QCOMPARE(page.panel().values().hour, shownHour);
+        if (byButton)
+            page.findChild<QPushButton *>(u"tmr_btnDel"_s)->click();
+        else
+            QTest::keyClick(&page.list(), Qt::Key_Delete);
+        QCOMPARE(hours(page), left);
+        QCOMPARE(page.list().currentIndex().row(), highlighted);
+    }
+
+    // A time base chosen from the menu, even the one already there, starts the time at 0:00:00.
+    void choosingATimeBaseResetsTheTime_data()
+    {
+        QTest::addColumn<bool>("inCell");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("panel, the same base") << false << u"opt_popSort1"_s;
+        QTest::newRow("panel, another base") << false << u"opt_popSort3"_s;
+        QTest::newRow("cell, the same base") << true << u"opt_popSort1"_s;
+    }
+
+    void choosingATimeBaseResetsTheTime()
+    {
+        QFETCH(bool, inCell);
+        QFETCH(QString, item);
+        TimerPageWidget page(TimerPageKind::Standard, *m_services, *m_menus, nullptr); // a window of its own
+        page.load({standardLine}); // 7:30:00 on the 24-hour clock
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        pickWhenShown(item);
+        if (inCell) {
+            page.editCell(0, 1, page.mapToGlobal(QPoint(10, 10)));
+            QCOMPARE(page.rows().rows().front().at(2), u" 0:00.00"_s);
+            return;
+        }
+        TimerPanel panel = page.panel().values();
+        panel.hour = 7;
+        panel.minute = 30;
+        panel.second = 15;
+        page.panel().setValues(panel);
+        page.panel().selectButton()->click();
+        const TimerPanel after = page.panel().values();
+        QCOMPARE(after.timeBase, QChar(u'0' + item.right(1).toInt() - 1));
+        QCOMPARE(QList<int>({after.hour, after.minute, after.second}), QList<int>({0, 0, 0}));
+    }
+
+    // A schedule keeps no day its month lacks, however the year or the month changes.
+    void scheduleDayStaysInItsMonth_data()
+    {
+        QTest::addColumn<QString>("date");  // of the row, as its record holds it
+        QTest::addColumn<int>("column");    // the in-place editor's column; -1: the input panel
+        QTest::addColumn<QString>("edit");  // the panel's edit
+        QTest::addColumn<QString>("typed"); // into the year, or the month
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("year in place, 2001") << u"2000_02_29"_s << 1 << QString() << u"2001"_s << u"2001_02_28"_s;
+        QTest::newRow("year in place, 2100") << u"2000_02_29"_s << 1 << QString() << u"2100"_s << u"2100_02_28"_s;
+        QTest::newRow("year in place, 2004") << u"2000_02_29"_s << 1 << QString() << u"2004"_s << u"2004_02_29"_s;
+        QTest::newRow("month in place") << u"2001_01_31"_s << 2 << QString() << u"4"_s << u"2001_04_30"_s;
+        QTest::newRow("panel year") << u"2000_02_29"_s << -1 << u"tms_edtYear"_s << u"2001"_s << u"2001_02_28"_s;
+        QTest::newRow("panel month") << u"2001_01_31"_s << -1 << u"tms_edtMonth"_s << u"2"_s << u"2001_02_28"_s;
+    }
+
+    void scheduleDayStaysInItsMonth()
+    {
+        QFETCH(QString, date);
+        QFETCH(int, column);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        TimerPageWidget page(TimerPageKind::Schedule, *m_services, *m_menus, nullptr); // a window of its own
+        page.load({scheduleOn(date)});
+        page.resize(900, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        if (column < 0) {
+            QTest::mouseClick(page.list().viewport(), Qt::LeftButton, {},
+                              page.list().visualRect(page.list().model()->index(0, 0)).center());
+            page.findChild<QLineEdit *>(edit)->setText(typed);
+            page.findChild<QPushButton *>(u"tms_btnAdd"_s)->click();
+            QCOMPARE(page.lines().lines.size(), 2);
+        } else {
+            page.editCell(0, column, {});
+            auto *editor = page.findChild<TimerCellEditor *>(u"tms_sub%1_pnl"_s.arg(column + 1));
+            QLineEdit *first = editor->findChildren<QLineEdit *>().front();
+            first->setText(typed);
+            QTest::keyClick(first, Qt::Key_Return);
+        }
+        QCOMPARE(page.lines().lines.back(), scheduleOn(saved));
+        QCOMPARE(page.list().model()->index(int(page.rows().rows().size()) - 1, 2).data().toString(),
+                 u"%1/%2"_s.arg(saved.mid(5, 2).toInt(), 2).arg(saved.mid(8, 2).toInt(), 2));
+    }
+
+    // A text longer than its record holds keeps what fits, and a paste or a drop that was cut
+    // tells the user how much was kept; a key typed into a full edit is refused quietly.
+    void overLongTextIsCutWithANotice_data()
+    {
+        QTest::addColumn<TimerPageKind>("kind");
+        QTest::addColumn<int>("column");   // the in-place editor's column; -1: the panel's edit
+        QTest::addColumn<QString>("edit"); // the panel's edit
+        QTest::addColumn<QString>("how");  // "paste", "drop" or "type"
+        QTest::addColumn<int>("length");   // of the text that arrives
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("told");
+        using enum TimerPageKind;
+        QTest::newRow("panel parameter, pasted")
+            << Standard << -1 << u"tmr_edtFile"_s << u"paste"_s << 20000 << 9956 << true;
+        QTest::newRow("panel message, dropped")
+            << Schedule << -1 << u"tms_edtMsg"_s << u"drop"_s << 12000 << 9999 << true;
+        QTest::newRow("in-place parameter, pasted")
+            << Countdown << 4 << QString() << u"paste"_s << 20000 << 9968 << true;
+        QTest::newRow("in-place message, dropped")
+            << Periodical << 8 << QString() << u"drop"_s << 10000 << 9999 << true;
+        QTest::newRow("a paste that fits")
+            << Standard << -1 << u"tmr_edtFile"_s << u"paste"_s << 9956 << 9956 << false;
+        QTest::newRow("typed into a full edit")
+            << Standard << -1 << u"tmr_edtMsg"_s << u"type"_s << 9999 << 9999 << false;
+    }
+
+    void overLongTextIsCutWithANotice()
+    {
+        QFETCH(TimerPageKind, kind);
+        QFETCH(int, column);
+        QFETCH(QString, edit);
+        QFETCH(QString, how);
+        QFETCH(int, length);
+        QFETCH(int, kept);
+        QFETCH(bool, told);
+        TimerPageWidget page(kind, *m_services, *m_menus, nullptr); // a window of its own
+        const QString prefix = timerPageSpec(kind).prefix.toString();
+        page.findChild<QPushButton *>(prefix + u"_btnAdd"_s)->click(); // a row to edit in place
+        page.resize(900, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.rows().rows().size(), size_t(1));
+        QLineEdit *line = nullptr;
+        if (column < 0) {
+            line = page.findChild<QLineEdit *>(edit);
+        } else {
+            page.editCell(0, column, {});
+            const QString editor = u"%1_sub%2_pnl"_s.arg(prefix).arg(column + 1);
+            line = page.findChild<TimerCellEditor *>(editor)->findChild<QLineEdit *>();
+        }
+        QVERIFY(line);
+        line->setFocus();
+        const QString text(length, u'a');
+        if (how == u"paste") {
+            line->clear();
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == u"drop") {
+            line->clear();
+            dropText(*line, text);
+        } else {
+            line->setText(text);
+            QTest::keyClick(line, Qt::Key_B);
+        }
+        QCOMPARE(line->text(), QString(kept, u'a'));
+        QCOMPARE(m_services->notices.size(), told ? 1 : 0);
+        if (told) {
+            const MessageTexts &texts = m_services->notices.front().texts;
+            QCOMPARE(texts.caption, u"Text too long"_s);
+            QCOMPARE(texts.line2, u"Characters kept: %1"_s.arg(kept));
+        }
     }
 
     void testButtonPlaysThePanelsAction()

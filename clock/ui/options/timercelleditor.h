@@ -34,6 +34,9 @@ public:
     // Writes the value and closes, as Enter does; nothing while closed.
     void commit() { if (isVisible()) finish(true); }
 
+    // The edit of a text column; null for the other columns.
+    QLineEdit *textEdit() const { return m_text; }
+
     // Called once the value is to be written.
     std::function<void()> onCommit;
 

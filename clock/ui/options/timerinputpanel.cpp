@@ -229,16 +229,13 @@ void TimerInputPanel::setTimeBase(QChar timeBase)
 {
     if (!m_lblSelect)
         return;
-    const bool changed = timeBase != m_timeBase;
     m_timeBase = timeBase;
     m_lblSelect->setText(timeBaseName(timeBase, m_language) + QStringLiteral(" :"));
     if (NumberEdit *hours = m_numbers.value(name(u"edtHour")))
         hours->setRange(0, hourBound(timeBase));
-    if (changed) {
-        setNumber(u"edtHour", 0);
-        setNumber(u"edtMinute", 0);
-        setNumber(u"edtSecond", 0);
-    }
+    setNumber(u"edtHour", 0);
+    setNumber(u"edtMinute", 0);
+    setNumber(u"edtSecond", 0);
 }
 
 void TimerInputPanel::setAction(const QString &action, const QString &parameter)

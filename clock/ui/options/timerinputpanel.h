@@ -30,7 +30,8 @@ public:
     TimerPanel values() const;
     void setValues(const TimerPanel &panel);
 
-    // A new time base resets the time of day (the hour's range follows the base).
+    // Choosing a time base, the one already chosen too, starts the time at 0:00:00; the hour's
+    // range follows the base.
     void setTimeBase(QChar timeBase);
     void setAction(const QString &action, const QString &parameter);
 
@@ -39,6 +40,7 @@ public:
     QToolButton *clearButton() const { return m_clear; }
     QToolButton *testButton() const { return m_test; }
     QLineEdit *parameterEdit() const { return m_edtFile; }
+    QLineEdit *messageEdit() const { return m_edtMsg; }
 
 private:
     QString name(QStringView part) const;

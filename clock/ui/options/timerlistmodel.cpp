@@ -50,10 +50,9 @@ void TimerListModel::rowsReplaced()
     endResetModel();
 }
 
-void TimerListModel::cellChanged(int row, int column)
+void TimerListModel::rowChanged(int row)
 {
-    const QModelIndex changed = index(row, column);
-    Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole});
 }
 
 } // namespace hv

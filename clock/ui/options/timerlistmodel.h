@@ -25,7 +25,8 @@ public:
 
     // After rows were added, removed or reordered.
     void rowsReplaced();
-    void cellChanged(int row, int column);
+    // After cells of one row changed: an edit may reach the row's other cells.
+    void rowChanged(int row);
 
 private:
     const TimerRows &m_rows;

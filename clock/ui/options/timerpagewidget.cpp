@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,9 +112,13 @@ TimerPageWidget::TimerPageWidget(TimerPageKind kind, OptionsServices &services, 
         TimerCellEditor *editor = byMenu ? nullptr : new TimerCellEditor(m_spec, column, m_list->viewport());
         if (editor)
             editor->onCommit = [this, column] { commitCell(column); };
+        if (editor && editor->textEdit())
+            tellWhenTextCut(*editor->textEdit());
         m_editors.push_back(editor);
     }
     m_editedRows.assign(m_editors.size(), -1);
+    tellWhenTextCut(*m_panel->parameterEdit());
+    tellWhenTextCut(*m_panel->messageEdit());
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pageTitle(this, pageName(m_spec, u"lblTitle"), QString()));
@@ -138,7 +143,10 @@ TimerPageWidget::TimerPageWidget(TimerPageKind kind, OptionsServices &services, 
     panelRow->addLayout(panelButtons);
     layout->addLayout(panelRow);
 
+    // A click on the row already highlighted fills the panel again; the keys move the highlight.
     connect(m_list, &QTreeView::clicked, this, [this](const QModelIndex &index) { list_Click(index); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { currentRowChanged(current); });
     connect(m_list, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
         list_Click(index);
         editCell(index.row(), index.column(), QCursor::pos());
@@ -168,6 +176,9 @@ TimerPageWidget::~TimerPageWidget()
         if (editor)
             editor->onCommit = nullptr;
     }
+    // Closing a shown page lays the list out once more, after the rows are gone.
+    m_list->selectionModel()->disconnect(this);
+    m_list->setModel(nullptr);
 }
 
 void TimerPageWidget::load(const QStringList &lines)
@@ -184,9 +195,8 @@ TimerRows::Lines TimerPageWidget::lines() const
 void TimerPageWidget::showRow(int row)
 {
     m_rows.click(row);
-    const QModelIndex index = m_model->index(row, 0);
-    m_list->setCurrentIndex(index);
-    m_list->scrollTo(index);
+    highlightCurrent();
+    m_list->scrollTo(m_list->currentIndex());
     m_list->setFocus();
 }
 
@@ -209,9 +219,18 @@ void TimerPageWidget::finishEditing()
 void TimerPageWidget::rowsChanged()
 {
     m_model->rowsReplaced();
+    highlightCurrent();
+}
+
+void TimerPageWidget::highlightCurrent()
+{
     const int current = m_rows.current();
-    if (current >= 0 && current < m_model->rowCount())
-        m_list->setCurrentIndex(m_model->index(current, 0));
+    // An index past the last row (after the last row was deleted) highlights nothing.
+    if (current < 0 || current >= m_model->rowCount())
+        return;
+    m_highlighting = true;
+    m_list->setCurrentIndex(m_model->index(current, 0));
+    m_highlighting = false;
 }
 
 void TimerPageWidget::list_Click(const QModelIndex &index)
@@ -220,6 +239,16 @@ void TimerPageWidget::list_Click(const QModelIndex &index)
         return;
     m_rows.click(index.row());
     m_panel->setValues(panelFromRow(m_spec.kind, m_rows.rows().at(size_t(index.row())), m_panel->values()));
+}
+
+void TimerPageWidget::currentRowChanged(const QModelIndex &current)
+{
+    if (!current.isValid())
+        return;
+    if (m_highlighting)
+        m_rows.click(current.row());
+    else
+        list_Click(current);
 }
 
 void TimerPageWidget::editCell(int row, int column, QPoint menuPos)
@@ -231,7 +260,7 @@ void TimerPageWidget::editCell(int row, int column, QPoint menuPos)
     if (kind == TimerColumn::TimeBase) {
         if (const auto base = m_menus.chooseTimeBase(menuPos)) {
             m_rows.setCell(row, column, timeBaseName(*base, language));
-            m_model->rowsReplaced();
+            m_model->rowChanged(row);
         }
         return;
     }
@@ -250,7 +279,7 @@ void TimerPageWidget::editCell(int row, int column, QPoint menuPos)
             const auto parameter = std::find(m_spec.columns.begin(), m_spec.columns.end(), TimerColumn::Parameter);
             m_rows.setCell(row, int(parameter - m_spec.columns.begin()), *file);
         }
-        m_model->rowsReplaced();
+        m_model->rowChanged(row);
         return;
     }
     TimerCellEditor *editor = m_editors[size_t(column)];
@@ -270,7 +299,7 @@ void TimerPageWidget::commitCell(int column)
         ? editor.weekdayText()
         : rowFromPanel(m_spec.kind, editor.edited(), m_services.language()).value(column);
     m_rows.setCell(row, column, text);
-    m_model->cellChanged(row, column);
+    m_model->rowChanged(row);
     m_list->setFocus();
 }
 
@@ -330,6 +359,11 @@ std::optional<QString> TimerPageWidget::chooseFile(QStringView action, bool repl
     return m_services.chooseFile(purpose(m_spec.kind, replace), fileFilter(action));
 }
 
+void TimerPageWidget::tellWhenTextCut(QLineEdit &edit)
+{
+    tellWhenCut(edit, [this, &edit] { m_services.showNotice(textCutNotice(edit.maxLength(), m_services.language())); });
+}
+
 void TimerPageWidget::dropFiles(const QStringList &paths)
 {
     finishEditing();
@@ -372,8 +406,8 @@ bool TimerPageWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QModelIndex current = m_list->currentIndex();
-        if (key->key() == Qt::Key_Delete && current.isValid()) {
-            m_rows.click(current.row());
+        // The same row as the button's: the highlighted one (the last when none is).
+        if (key->key() == Qt::Key_Delete) {
             btnDelClick();
             return true;
         }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QTreeView;
@@ -46,6 +47,10 @@ protected:
 
 private:
     void list_Click(const QModelIndex &index);
+    // The highlighted row is the current row: what Delete removes and what fills the panel.
+    void currentRowChanged(const QModelIndex &current);
+    // Highlights the rows' current row without filling the panel from it.
+    void highlightCurrent();
     void btnAddClick();
     void btnDelClick();
     void btnAllClick();
@@ -54,6 +59,8 @@ private:
     void testClick();
     void dropFiles(const QStringList &paths);
     void dropOnParameter(const QStringList &paths);
+    // A paste or a drop longer than what a record holds is cut; the user hears of it.
+    void tellWhenTextCut(QLineEdit &edit);
     void commitCell(int column);
     void rowsChanged();
     // An open cell editor writes its value before the rows move under it.
@@ -70,6 +77,7 @@ private:
     std::vector<TimerCellEditor *> m_editors; // by column; null where a menu edits the cell
     // The row each column's editor was opened on: an editor still open writes to its own row.
     std::vector<int> m_editedRows;
+    bool m_highlighting = false; // the page moves the highlight itself: no panel fill
 };
 
 } // namespace hv

@@ -78,7 +78,7 @@ QString cellText(TimerColumn column, const TimerFields &fields, const LanguageTa
     case TimerColumn::End: return hourMinute(fields.endHour, fields.endMinute);
     case TimerColumn::Period: return rightAligned(fields.period, 4);
     case TimerColumn::Year: return QString::number(fields.year);
-    case TimerColumn::MonthDay: return rightAligned(fields.month, 2) + u'/' + rightAligned(fields.day, 2);
+    case TimerColumn::MonthDay: return monthDayText(fields.month, fields.day);
     case TimerColumn::Duration: return rightAligned(fields.minutes, 4) + u':' + twoDigits(fields.seconds);
     case TimerColumn::MessageFlag: return flagText(fields.messageFlag);
     case TimerColumn::Action: return actionName(fields.action, language);
@@ -87,6 +87,11 @@ QString cellText(TimerColumn column, const TimerFields &fields, const LanguageTa
     case TimerColumn::Message: return fields.message;
     }
     return QString();
+}
+
+QString monthDayText(int month, int day)
+{
+    return rightAligned(month, 2) + u'/' + rightAligned(day, 2);
 }
 
 void readCell(TimerColumn column, QStringView text, TimerFields &fields)

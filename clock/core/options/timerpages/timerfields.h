@@ -63,5 +63,7 @@ RecordLine lineFromFields(TimerPageKind kind, const TimerFields &fields);
 // number that does not read becomes unreadableField.
 QString cellText(TimerColumn column, const TimerFields &fields, const LanguageTable &language);
 void readCell(TimerColumn column, QStringView text, TimerFields &fields);
+// The month and day cell, each right-aligned in two characters: " 2/ 9".
+QString monthDayText(int month, int day);
 
 } // namespace hv

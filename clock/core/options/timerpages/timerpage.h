@@ -127,6 +127,9 @@ inline constexpr int messageLimit = 9999;
 
 // The notice of a full list, with the page's keys.
 Notice fullListNotice(TimerPageKind kind, const LanguageTable &language);
+// The notice of a pasted or dropped text cut at its edit's limit: the second line ends in the
+// number of characters kept.
+Notice textCutNotice(int kept, const LanguageTable &language);
 
 // Files dropped on the countdown page's parameter edit: exactly one becomes the parameter (and
 // the page's action 04); several give the countdown's full-list notice; none does nothing.
@@ -183,8 +186,9 @@ public:
     void click(int row);
     // Ascending by the column's text, UTF-16 code units, stable; every call sorts ascending.
     void sort(int column);
-    // An in-place edit: the cell takes the text; a new time base resets the time, and a new
-    // action empties the parameter. A cell outside the rows changes nothing.
+    // An in-place edit: the cell takes the text; a new time base resets the time, a new action
+    // empties the parameter, and a new year or month brings the day back into the month. A cell
+    // outside the rows changes nothing.
     void setCell(int row, int column, const QString &text);
     // Files dropped on the list: none when they would pass the limit (the full-list notice);
     // otherwise each a row with action 04 and the file as parameter, as by Add, except that a

@@ -1,4 +1,5 @@
 #include "clock/core/languagetable.h"
+#include "clock/core/options/timerpages/timerfields.h"
 #include "clock/core/options/timerpages/timerpage.h"
 
 #include <algorithm>
@@ -47,6 +48,24 @@ qsizetype columnOf(const TimerPageSpec &spec, TimerColumn column)
     return found == spec.columns.end() ? -1 : qsizetype(found - spec.columns.begin());
 }
 
+// A new year or month may lack the row's day (29 February 2001 would never fire): the day comes
+// back to the month's last. Cells that do not read stay as they are.
+void keepDayInMonth(const TimerPageSpec &spec, TimerRow &cells)
+{
+    const qsizetype year = columnOf(spec, TimerColumn::Year);
+    const qsizetype monthDay = columnOf(spec, TimerColumn::MonthDay);
+    if (year < 0 || monthDay < 0 || year >= cells.size() || monthDay >= cells.size())
+        return;
+    TimerFields date;
+    readCell(TimerColumn::Year, cells[year], date);
+    readCell(TimerColumn::MonthDay, cells[monthDay], date);
+    if (date.year == unreadableField || date.month == unreadableField || date.day == unreadableField)
+        return;
+    const int last = daysInMonth(date.year, date.month);
+    if (date.day > last)
+        cells[monthDay] = monthDayText(date.month, last);
+}
+
 // Ordinal order of the UTF-16 code units, whatever QString's own comparison does with surrogates.
 bool codeUnitsBefore(const QString &a, const QString &b)
 {
@@ -58,6 +77,13 @@ bool codeUnitsBefore(const QString &a, const QString &b)
 Notice fullListNotice(TimerPageKind kind, const LanguageTable &language)
 {
     return noticeOf(language, timerPageSpec(kind).fullNoticeStem, warningIcon);
+}
+
+Notice textCutNotice(int kept, const LanguageTable &language)
+{
+    Notice notice = noticeOf(language, u"langOptAllTimerTextCut", warningIcon);
+    notice.texts.line2 += u' ' + QString::number(kept);
+    return notice;
 }
 
 ParameterDrop dropOnParameter(const QStringList &paths, const LanguageTable &language)
@@ -177,6 +203,8 @@ void TimerRows::setCell(int row, int column, const QString &text)
         follow(TimerColumn::Time, QStringLiteral(" 0:00.00"));
     else if (kind == TimerColumn::Action)
         follow(TimerColumn::Parameter, QString());
+    else if (kind == TimerColumn::Year || kind == TimerColumn::MonthDay)
+        keepDayInMonth(spec(), cells);
 }
 
 std::vector<Notice> TimerRows::drop(const QStringList &paths, const TimerPanel &panel, const LanguageTable &language)
