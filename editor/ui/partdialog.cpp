@@ -4,6 +4,8 @@
 #include "widgets/clampededit.h"
 #include "widgets/numberedit.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +13,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,19 @@ constexpr int bodyHeight = PartDialog::clientSize.height() - noteHeight - 2 * ma
 
 // The editor's spin buttons: a 14-pixel square inside the field's right end.
 constexpr NumberEdit::UpDownPlacement spinPlacement{16, 14, 14};
+
+// Calls changed whenever a control under root takes another value, whatever kind of control.
+void watchControls(const QWidget &root, QObject *receiver, const std::function<void()> &changed)
+{
+    for (const QLineEdit *edit : root.findChildren<QLineEdit *>())
+        QObject::connect(edit, &QLineEdit::textChanged, receiver, changed);
+    for (const QComboBox *list : root.findChildren<QComboBox *>())
+        QObject::connect(list, &QComboBox::currentIndexChanged, receiver, changed);
+    for (const QAbstractButton *button : root.findChildren<QAbstractButton *>()) {
+        if (button->isCheckable())
+            QObject::connect(button, &QAbstractButton::toggled, receiver, changed);
+    }
+}
 
 } // namespace
 
@@ -43,6 +59,7 @@ QFont editorFont(QFont base)
 PartDialog::PartDialog(const PartDialogContext &context, const PartDialogForm &form)
     : QDialog(context.mainWindow)
     , m_context(context)
+    , m_draft(context.document, context.preview, [this](SkinDocumentFields &fields) { storeDocument(fields); })
     , m_body(new QWidget(this))
     , m_foot(std::make_unique<QWidget>())
     , m_note(new QPlainTextEdit(m_foot.get()))
@@ -89,8 +106,16 @@ void PartDialog::showEvent(QShowEvent *event)
         foot->show();
         m_ok->setDefault(true);
         loadDocument(m_context.document.fields);
+        // Watched from here on: what the document holds needs no preview.
+        watchControls(*m_body, this, [this] { m_draft.showDraft(); });
     }
     QDialog::showEvent(event);
+}
+
+void PartDialog::reject()
+{
+    m_draft.showDocument();
+    QDialog::reject();
 }
 
 QLabel *PartDialog::heading(const QString &text, const QRect &geometry)
@@ -138,6 +163,7 @@ int PartDialog::numberOf(const QLineEdit &field, int fallback)
 void PartDialog::confirm()
 {
     storeDocument(m_context.document.fields);
+    m_draft.showDocument();
     accept();
 }
 

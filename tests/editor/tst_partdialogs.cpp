@@ -1,18 +1,25 @@
 // The part dialogs of the skin editor on the offscreen platform: what they load, what O.K and
-// キャンセル leave in the document, and the rules of their fields.
+// キャンセル leave in the document and show in the preview, the rules of their fields, and their
+// notes.
 #include "documentfixture.h"
 #include "partdialogfixture.h"
 
 #include "editor/ui/bitmapdialogs.h"
 #include "editor/ui/bitmaprow.h"
+#include "editor/ui/tfrm_alg1.h"
 #include "editor/ui/tfrm_back.h"
 #include "editor/ui/tfrm_bmps.h"
+#include "editor/ui/tfrm_cnt1.h"
+#include "editor/ui/tfrm_cunt.h"
 #include "editor/ui/tfrm_info.h"
+#include "editor/ui/tfrm_skey.h"
+#include "editor/ui/tfrm_str1.h"
 #include "widgets/numberedit.h"
 #include "widgets/updown.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +36,30 @@
 using namespace Qt::StringLiterals;
 using namespace hv;
 using namespace partdialogfixture;
+
+using ControlChange = std::function<void(QWidget &dialog)>;
+using FieldChange = std::function<void(SkinDocumentFields &)>;
+Q_DECLARE_METATYPE(ControlChange)
+Q_DECLARE_METATYPE(FieldChange)
+
+namespace {
+
+DialogMaker analogMaker()
+{
+    return [](const PartDialogContext &context) { return std::make_unique<Tfrm_alg1>(context, HandsEditorOpener{}); };
+}
+
+ControlChange setText(const QString &name, const QString &text)
+{
+    return [name, text](QWidget &dialog) { control<QLineEdit>(dialog, name).setText(text); };
+}
+
+ControlChange click(const QString &name)
+{
+    return [name](QWidget &dialog) { control<QAbstractButton>(dialog, name).click(); };
+}
+
+} // namespace
 
 class TestPartDialogs : public QObject
 {
@@ -97,6 +128,107 @@ private Q_SLOTS:
         again->okButton()->click();
         QCOMPARE(again->result(), int(QDialog::Accepted));
         QCOMPARE(editor.document.fields, before);
+    }
+
+    void previewShowsUnconfirmedFields_data()
+    {
+        QTest::addColumn<DialogMaker>("make");
+        QTest::addColumn<ControlChange>("change");
+        QTest::addColumn<FieldChange>("changed");
+        QTest::newRow("bmp1") << maker<Tfrm_bmp1>() << click(u"main_clearBmp1_3"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.backgroundPath[3].clear(); });
+        QTest::newRow("bmp2") << maker<Tfrm_bmp2>() << click(u"main_clearBmp2_5"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.stringImagePath[1].clear(); });
+        QTest::newRow("bmp3") << maker<Tfrm_bmp3>() << click(u"main_clearBmp3_13"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.buttonImagePath[12].clear(); });
+        QTest::newRow("bmps") << maker<Tfrm_bmps>() << setText(u"main_edtBmpsCnt2_3"_s, u"4000"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.colonWidth[1] = 4000; });
+        QTest::newRow("back") << maker<Tfrm_back>() << click(u"main_chkBack"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.backTransparent = 0; });
+        QTest::newRow("back, radio") << maker<Tfrm_back>() << click(u"main_rdoBack1"_s)
+                                     << FieldChange([](SkinDocumentFields &f) { f.backTransparentTopLeft = 1; });
+        QTest::newRow("info") << maker<Tfrm_info>() << setText(u"main_edtInfStr1_2"_s, u"HV-9"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.productId = u"HV-9"_s; });
+        QTest::newRow("digits") << maker<Tfrm_cnt1>()
+                                << ControlChange([](QWidget &dialog) {
+                                       control<QComboBox>(dialog, u"main_cmbCntSts4"_s).setCurrentIndex(3);
+                                   })
+                                << FieldChange([](SkinDocumentFields &f) { f.digitMode[3] = 3; });
+        QTest::newRow("strings") << maker<Tfrm_str1>() << setText(u"main_edtStrStr2"_s, u"Wk"_s)
+                                 << FieldChange([](SkinDocumentFields &f) { f.stringFormat[1] = u"Wk"_s; });
+        QTest::newRow("countdown") << maker<Tfrm_cunt>() << setText(u"main_edtCdwPtY"_s, u"77"_s)
+                                   << FieldChange([](SkinDocumentFields &f) { f.countdownPos.setY(77); });
+        QTest::newRow("analog") << analogMaker() << setText(u"main_edtAlgPtX2"_s, u"120"_s)
+                                << FieldChange([](SkinDocumentFields &f) { f.analogPos[1].setX(120); });
+        QTest::newRow("skin buttons") << maker<Tfrm_skey>() << click(u"main_chkKeySts4"_s)
+                                      << FieldChange([](SkinDocumentFields &f) { f.buttonUse[3] = 1; });
+    }
+
+    // Opening shows nothing; a change shows the document with the dialog's controls over it, which
+    // is what O.K then stores; キャンセル shows the document as it was, O.K as it now is.
+    void previewShowsUnconfirmedFields()
+    {
+        QFETCH(DialogMaker, make);
+        QFETCH(ControlChange, change);
+        QFETCH(FieldChange, changed);
+        Editor editor;
+        editor.document.fields = documentfixture::distinctFields();
+        const SkinDocumentFields before = editor.document.fields;
+        SkinDocumentFields changedDocument = before;
+        changed(changedDocument);
+        QVERIFY(changedDocument != before); // the row changes something
+
+        auto dialog = editor.open(make);
+        QCOMPARE(editor.preview.shown.size(), 0);
+        change(*dialog);
+        QVERIFY(!editor.preview.shown.isEmpty());
+        SkinDocumentFields draft = editor.preview.shown.last();
+        QVERIFY(draft != before);
+        SkinDocumentFields withChange = draft;
+        changed(withChange);
+        QCOMPARE(draft, withChange);
+        QCOMPARE(editor.document.fields, before);
+        dialog->cancelButton()->click();
+        QCOMPARE(editor.preview.shown.last(), before);
+        QCOMPARE(editor.document.fields, before);
+
+        editor.preview.shown.clear();
+        dialog = editor.open(make);
+        change(*dialog);
+        QVERIFY(!editor.preview.shown.isEmpty());
+        draft = editor.preview.shown.last();
+        dialog->okButton()->click();
+        QCOMPARE(editor.document.fields, draft);
+        QCOMPARE(editor.preview.shown.last(), draft);
+    }
+
+    void previewPutBackOnCancel_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("キャンセル") << u"button"_s;
+        QTest::newRow("Escape") << u"escape"_s;
+        QTest::newRow("window closed") << u"close"_s;
+    }
+
+    // Escape and closing the window are キャンセル too: the preview shows the document again.
+    void previewPutBackOnCancel()
+    {
+        QFETCH(QString, how);
+        Editor editor;
+        auto dialog = editor.open(maker<Tfrm_info>());
+        control<QLineEdit>(*dialog, u"main_edtInfStr1_1"_s).setText(u"作者"_s);
+        QVERIFY(!editor.preview.shown.isEmpty());
+        QCOMPARE(editor.preview.shown.last().creditText, u"作者"_s);
+        if (how == u"button")
+            dialog->cancelButton()->click();
+        else if (how == u"escape")
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        else
+            dialog->close();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(editor.preview.shown.last(), SkinDocumentFields());
+        QCOMPARE(editor.document.fields, SkinDocumentFields());
     }
 
     void bitmapRows_data()
