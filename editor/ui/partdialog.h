@@ -34,16 +34,25 @@ struct PartDialogForm
 {
     QString name;
     QString caption;
-    QStringList note;
+    QStringList note; // broken for a narrower note; shown through noteText
     QString okName = QStringLiteral("main_btnOk");
     QString cancelName = QStringLiteral("main_btnCan");
 };
+
+// The text of a note from lines whose breaks were made for a narrower note. A break
+// stays around an empty line and before a line that starts a new item: one beginning with "・" or
+// indented, as the token lines are. Any other line continues the sentence before it and is joined
+// to it, with a blank only between two ASCII characters: Japanese runs on without one.
+QString noteText(const QStringList &lines);
 
 // A modal dialog that edits one group of document fields. Its controls are loaded from the
 // document when it is first shown and stored into the document by "O.K"; "キャンセル", Escape and
 // closing leave the document as it was. While it is open, the preview (if any) shows the document
 // with the controls stored over it, from the first change of a control until the dialog closes.
 // Subclasses build their controls on body() and say how each control maps to its field.
+//
+// The dialog opens at least clientSize large, tall enough for its whole note where the screen has
+// room; the note takes whatever height the author gives the dialog beyond that.
 //
 //     Tfrm_back dialog(context);
 //     if (dialog.exec() == QDialog::Accepted) ...   // the document holds the new values
@@ -52,7 +61,7 @@ class PartDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The client size every part dialog has.
+    // The size every part dialog has at least.
     static constexpr QSize clientSize{620, 420};
 
     PartDialog(const PartDialogContext &context, const PartDialogForm &form);
@@ -63,12 +72,12 @@ public:
 
     // Also what Escape and the window's close button do.
     void reject() override;
+    // The first showing loads the controls from the document.
+    void setVisible(bool visible) override;
 
 protected:
     virtual void loadDocument(const SkinDocumentFields &fields) = 0;
     virtual void storeDocument(SkinDocumentFields &fields) const = 0;
-
-    void showEvent(QShowEvent *event) override;
 
     // The area above the note, where the dialog's own controls go.
     QWidget *body() const { return m_body; }
@@ -91,6 +100,8 @@ protected:
 
 private:
     void confirm();
+    // Joins the note and the buttons below the body's controls and sizes the dialog to its note.
+    void arrange();
 
     PartDialogContext m_context;
     DraftPreview m_draft;

@@ -194,7 +194,8 @@ private Q_SLOTS:
 
         auto dialog = editor.open(make);
         QCOMPARE(dialog->windowTitle(), caption);
-        QCOMPARE(dialog->size(), PartDialog::clientSize);
+        QCOMPARE(dialog->minimumSize(), PartDialog::clientSize);
+        QCOMPARE(dialog->width(), PartDialog::clientSize.width());
         QVERIFY(control<QPlainTextEdit>(*dialog, u"main_memo"_s).toPlainText().startsWith(firstNoteLine));
         for (const QString &name : controls)
             QVERIFY2(dialog->findChild<QWidget *>(name), qPrintable(name));

@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,6 +54,13 @@ DialogMaker analogMaker()
 ControlChange setText(const QString &name, const QString &text)
 {
     return [name, text](QWidget &dialog) { control<QLineEdit>(dialog, name).setText(text); };
+}
+
+// Every line of the note, wrapped lines counted, lies in view without scrolling.
+bool showsWholeText(const QPlainTextEdit &note)
+{
+    return note.verticalScrollBar()->maximum() == 0
+           && note.viewport()->height() >= note.document()->lineCount() * note.fontMetrics().lineSpacing();
 }
 
 ControlChange click(const QString &name)
@@ -105,7 +114,8 @@ private Q_SLOTS:
         const SkinDocumentFields before = editor.document.fields;
         auto dialog = editor.open(make);
         QCOMPARE(dialog->windowTitle(), caption);
-        QCOMPARE(dialog->size(), PartDialog::clientSize);
+        QCOMPARE(dialog->minimumSize(), PartDialog::clientSize);
+        QCOMPARE(dialog->width(), PartDialog::clientSize.width());
         QCOMPARE(dialog->font().pixelSize(), 12);
         const auto &note = control<QPlainTextEdit>(*dialog, u"main_memo"_s);
         QVERIFY(note.isReadOnly());
@@ -229,6 +239,101 @@ private Q_SLOTS:
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(editor.preview.shown.last(), SkinDocumentFields());
         QCOMPARE(editor.document.fields, SkinDocumentFields());
+    }
+
+    void noteText_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Japanese runs on") << QStringList{u"・全て 0 と入力すれ"_s, u"ば 背景の切替えは"_s}
+                                          << u"・全て 0 と入力すれば 背景の切替えは"_s;
+        QTest::newRow("a line's own blank is kept, not doubled")
+            << QStringList{u"・場合は "_s, u"120 と入力"_s} << u"・場合は 120 と入力"_s;
+        QTest::newRow("a blank between ASCII words")
+            << QStringList{u"・press the"_s, u"Move button"_s} << u"・press the Move button"_s;
+        QTest::newRow("a digit before Japanese") << QStringList{u"・場所は 1"_s, u"個所です。"_s}
+                                                 << u"・場所は 1個所です。"_s;
+        QTest::newRow("a new sentence of the same item")
+            << QStringList{u"・書き込んでください。"_s, u"空白のままでもかまいません。"_s}
+            << u"・書き込んでください。空白のままでもかまいません。"_s;
+        QTest::newRow("items, empty lines and indented tokens keep their breaks")
+            << QStringList{u"・一つ目"_s, u"・二つ目"_s, u""_s, u"　　Y4 = 西暦"_s, u"    Jc = 和暦"_s, u""_s, u"・例"_s}
+            << u"・一つ目\n・二つ目\n\n　　Y4 = 西暦\n    Jc = 和暦\n\n・例"_s;
+        QTest::newRow("a paragraph after an empty line") << QStringList{u"・一"_s, u""_s, u"二"_s, u"三"_s}
+                                                         << u"・一\n\n二三"_s;
+    }
+
+    void noteText()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, text);
+        QCOMPARE(hv::noteText(lines), text);
+    }
+
+    void notes_data()
+    {
+        QTest::addColumn<DialogMaker>("make");
+        QTest::newRow("bmp1") << maker<Tfrm_bmp1>();
+        QTest::newRow("bmp2") << maker<Tfrm_bmp2>();
+        QTest::newRow("bmp3") << maker<Tfrm_bmp3>();
+        QTest::newRow("bmps") << maker<Tfrm_bmps>();
+        QTest::newRow("back") << maker<Tfrm_back>();
+        QTest::newRow("info") << maker<Tfrm_info>();
+        QTest::newRow("digits") << maker<Tfrm_cnt1>();
+        QTest::newRow("strings") << maker<Tfrm_str1>();
+        QTest::newRow("countdown") << maker<Tfrm_cunt>();
+        QTest::newRow("analog") << analogMaker();
+        QTest::newRow("skin buttons") << maker<Tfrm_skey>();
+    }
+
+    // Each note breaks its lines only between items, starts below the dialog's own controls, and
+    // grows with the dialog until it shows all of its text.
+    void notes()
+    {
+        QFETCH(DialogMaker, make);
+        Editor editor;
+        auto dialog = editor.open(make);
+        auto &note = control<QPlainTextEdit>(*dialog, u"main_memo"_s);
+        for (const QString &line : note.toPlainText().split(u'\n'))
+            QVERIFY2(line.isEmpty() || line.startsWith(u'・') || line.front().isSpace(), qPrintable(line));
+
+        const int noteTop = note.mapTo(dialog.get(), QPoint(0, 0)).y();
+        for (const QWidget *widget : dialog->findChildren<QWidget *>()) {
+            if (widget->isVisibleTo(dialog.get()) && !widget->isAncestorOf(&note) && widget != &note
+                && !note.parentWidget()->isAncestorOf(widget))
+                QVERIFY2(widget->mapTo(dialog.get(), QPoint(0, widget->height())).y() <= noteTop,
+                         qPrintable(widget->objectName()));
+        }
+        QVERIFY(dialog->geometry().bottom() <= dialog->screen()->availableGeometry().bottom());
+
+        const int height = note.height();
+        dialog->resize(dialog->width(), dialog->height() + 100);
+        QTRY_COMPARE(note.height(), height + 100);
+        QTRY_VERIFY(showsWholeText(note));
+    }
+
+    // A dialog whose note needs more than the least size opens tall enough to show all of it.
+    void noteOpensWhole()
+    {
+        Editor editor;
+        auto dialog = editor.open(maker<Tfrm_back>());
+        QVERIFY(dialog->height() > PartDialog::clientSize.height());
+        QTRY_VERIFY(showsWholeText(control<QPlainTextEdit>(*dialog, u"main_memo"_s)));
+    }
+
+    // Low on the screen, the dialog opens only as far as the screen's bottom, and its note scrolls.
+    void noteWithinTheScreen()
+    {
+        QWidget main;
+        main.setGeometry(0, 250, 620, 78);
+        main.show();
+        Editor editor;
+        Tfrm_cnt1 dialog({editor.document, editor.desktop, &main});
+        dialog.show();
+        QCOMPARE(dialog.y(), main.frameGeometry().bottom() + 1);
+        QVERIFY(dialog.height() > PartDialog::clientSize.height());
+        QVERIFY(dialog.frameGeometry().bottom() <= dialog.screen()->availableGeometry().bottom());
+        QTRY_VERIFY(control<QPlainTextEdit>(dialog, u"main_memo"_s).verticalScrollBar()->maximum() > 0);
     }
 
     void bitmapRows_data()
