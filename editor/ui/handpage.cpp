@@ -4,8 +4,10 @@
 #include "widgets/clampededit.h"
 #include "widgets/numberedit.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -17,12 +19,19 @@ namespace hv {
 
 namespace {
 
-// Three columns of rows: needle, root, then centre circle and chip; the picture below the first two.
+// Three columns of rows: needle, root, then centre circle and chip; the picture's frame below
+// the first two.
 constexpr int columnLeft[] = {6, 202, 398};
+constexpr int columnGap = 6;
 constexpr int rowPitch = 22;
 constexpr int captionWidth = 140;
 constexpr int fieldWidth = 30;
+constexpr int fieldHeight = 20;
 constexpr int indent = 14;
+// The two widths of a needle share a row: the width's caption is short, and the overall width's
+// field lines up with the fields below it.
+constexpr int widthCaptionWidth = 40;
+constexpr int overallWidthLeft = widthCaptionWidth + 4 + fieldWidth + 4;
 
 constexpr int rowTop(int row)
 {
@@ -85,23 +94,47 @@ HandPage::HandPage(int hand, QWidget *parent)
     m_chip.numerator = numberField(u"main_edtAlgChpChd"_s + s, u"針の長さ(分子数) :"_s, {c, rowTop(7)}, captionWidth);
     m_chip.denominator = numberField(u"main_edtAlgChpMor"_s + s, u"針の長さ(分母数) :"_s, {c, rowTop(8)}, captionWidth);
 
-    const int a = columnLeft[0];
-    const int b = columnLeft[1];
-    m_picture.use = checkBox(u"main_chkAlgBmp"_s + s, u"Bitmapを使用する"_s, {a, rowTop(7) + 4, 190, 18});
-    m_picture.reverse = checkBox(u"main_chkAlgBmpRev"_s + s, u"反対の位置に付ける"_s, {b + indent, rowTop(7) + 4, 176, 18});
-    auto *numberCaption = new QLabel(u"番号 :"_s, this);
-    numberCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    numberCaption->setGeometry(a, rowTop(8) + 4, captionWidth, 20);
+    buildPicture(s);
+}
+
+void HandPage::buildPicture(const QString &s)
+{
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(u"main_grpAlgBmp"_s + s);
+    m_picture.use = checkBox(u"main_chkAlgBmp"_s + s, u"Bitmapを使用する"_s, frame);
     m_picture.number = new NumberEdit(u"main_edtAlgBmpNum"_s + s, u"main_updwAlgBmpNum"_s + s, handPictureRange.minimum,
-                                      handPictureRange.maximum, this);
+                                      handPictureRange.maximum, frame);
     m_picture.number->setUpDownPlacement(spinPlacement);
     m_picture.number->lineEdit()->setMaxLength(1);
-    m_picture.number->setGeometry(a + captionWidth + 4, rowTop(8) + 4, 40, 20);
+    m_picture.number->setFixedSize(40, fieldHeight);
     m_picture.number->setValue(handPictureRange.minimum);
-    m_picture.numerator = numberField(u"main_edtAlgBmpChd"_s + s, u"針の長さ(分子数) :"_s, {a, rowTop(9) + 4}, captionWidth);
-    m_picture.denominator = numberField(u"main_edtAlgBmpMor"_s + s, u"針の長さ(分母数) :"_s, {b, rowTop(9) + 4}, captionWidth);
-
     connect(m_picture.number->lineEdit(), &QLineEdit::textChanged, this, &HandPage::changed);
+    m_picture.reverse = checkBox(u"main_chkAlgBmpRev"_s + s, u"反対の位置に付ける"_s, frame);
+    m_picture.numerator = numberEdit(u"main_edtAlgBmpChd"_s + s, frame);
+    m_picture.denominator = numberEdit(u"main_edtAlgBmpMor"_s + s, frame);
+
+    // Two rows, spread over the frame's width with what room is left between the groups.
+    auto *first = new QHBoxLayout;
+    first->addWidget(m_picture.use);
+    first->addStretch(1);
+    first->addWidget(new QLabel(u"番号 :"_s, frame));
+    first->addWidget(m_picture.number);
+    first->addStretch(1);
+    first->addWidget(m_picture.reverse);
+    auto *second = new QHBoxLayout;
+    second->addWidget(new QLabel(u"針の長さ(分子数) :"_s, frame));
+    second->addWidget(m_picture.numerator);
+    second->addStretch(1);
+    second->addWidget(new QLabel(u"針の長さ(分母数) :"_s, frame));
+    second->addWidget(m_picture.denominator);
+    second->addStretch(2);
+    auto *rows = new QVBoxLayout(frame);
+    rows->addLayout(first);
+    rows->addLayout(second);
+
+    const int left = columnLeft[0];
+    const int width = columnLeft[2] - columnGap - left;
+    frame->setGeometry(left, rowTop(6), width, frame->sizeHint().height());
 }
 
 HandPage::NeedleControls HandPage::needleControls(int which, int hand, int column)
@@ -116,19 +149,26 @@ HandPage::NeedleControls HandPage::needleControls(int which, int hand, int colum
     controls.shape = comboBox(u"main_cmbAlgNdlSot"_s + name,
                               {u"１本の直線"_s, u"三角形"_s, u"逆三角形"_s, u"ひし形"_s, u"笹型(ささがた)"_s},
                               {x + indent, rowTop(2), 170, 20});
-    controls.lineWidth = numberField(u"main_edtAlgOneWt"_s + name, u"幅 :"_s, {x, rowTop(3)}, captionWidth);
-    controls.overallWidth = numberField(u"main_edtAlgAllWt"_s + name, u"全体の幅 :"_s, {x, rowTop(4)}, captionWidth);
-    controls.numerator = numberField(u"main_edtAlgNdlChd"_s + name, part + u"の長さ(分子数) :"_s, {x, rowTop(5)}, captionWidth);
-    controls.denominator = numberField(u"main_edtAlgNdlMor"_s + name, part + u"の長さ(分母数) :"_s, {x, rowTop(6)}, captionWidth);
+    controls.lineWidth = numberField(u"main_edtAlgOneWt"_s + name, u"幅 :"_s, {x, rowTop(3)}, widthCaptionWidth);
+    controls.overallWidth = numberField(u"main_edtAlgAllWt"_s + name, u"全体の幅 :"_s, {x + overallWidthLeft, rowTop(3)},
+                                        captionWidth - overallWidthLeft);
+    controls.numerator = numberField(u"main_edtAlgNdlChd"_s + name, part + u"の長さ(分子数) :"_s, {x, rowTop(4)}, captionWidth);
+    controls.denominator = numberField(u"main_edtAlgNdlMor"_s + name, part + u"の長さ(分母数) :"_s, {x, rowTop(5)}, captionWidth);
     return controls;
+}
+
+QCheckBox *HandPage::checkBox(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    connect(box, &QCheckBox::toggled, this, &HandPage::changed);
+    return box;
 }
 
 QCheckBox *HandPage::checkBox(const QString &name, const QString &text, const QRect &geometry)
 {
-    auto *box = new QCheckBox(text, this);
-    box->setObjectName(name);
+    QCheckBox *box = checkBox(name, text, this);
     box->setGeometry(geometry);
-    connect(box, &QCheckBox::toggled, this, &HandPage::changed);
     return box;
 }
 
@@ -145,16 +185,23 @@ QComboBox *HandPage::comboBox(const QString &name, const QStringList &items, con
     return combo;
 }
 
+QLineEdit *HandPage::numberEdit(const QString &name, QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaxLength(2);
+    field->setFixedSize(fieldWidth, fieldHeight);
+    keepInRange(*field, handNumberRange.minimum, handNumberRange.maximum, [this] { Q_EMIT changed(); });
+    return field;
+}
+
 QLineEdit *HandPage::numberField(const QString &name, const QString &caption, const QPoint &at, int width)
 {
     auto *label = new QLabel(caption, this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(at.x(), at.y(), width, 20);
-    auto *field = new QLineEdit(this);
-    field->setObjectName(name);
-    field->setMaxLength(2);
-    field->setGeometry(at.x() + width + 4, at.y(), fieldWidth, 20);
-    keepInRange(*field, handNumberRange.minimum, handNumberRange.maximum, [this] { Q_EMIT changed(); });
+    label->setGeometry(at.x(), at.y(), width, fieldHeight);
+    QLineEdit *field = numberEdit(name, this);
+    field->move(at.x() + width + 4, at.y());
     return field;
 }
 

@@ -72,9 +72,14 @@ private:
     };
 
     NeedleControls needleControls(int which, int hand, int column);
+    // The picture's controls, framed together; suffix ends their names.
+    void buildPicture(const QString &suffix);
+    QCheckBox *checkBox(const QString &name, const QString &text, QWidget *parent);
     QCheckBox *checkBox(const QString &name, const QString &text, const QRect &geometry);
     QComboBox *comboBox(const QString &name, const QStringList &items, const QRect &geometry);
-    // A caption and a two-character field that always holds a number 1..99.
+    // A two-character field that always holds a number 1..99.
+    QLineEdit *numberEdit(const QString &name, QWidget *parent);
+    // A caption and a number field after it.
     QLineEdit *numberField(const QString &name, const QString &caption, const QPoint &at, int captionWidth);
 
     static NeedleForm needleOf(const NeedleControls &controls);

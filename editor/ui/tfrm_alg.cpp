@@ -40,6 +40,11 @@ QString captionFor(int selectedAnalog)
 Tfrm_alg::Tfrm_alg(const PartDialogContext &context, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
+    , m_draft(context.document, context.preview,
+              [this](SkinDocumentFields &fields) {
+                  if (m_clock)
+                      storeClockHands(fields, *m_clock, working());
+              })
     , m_tabs(new QTabWidget(this))
     , m_ok(new QPushButton(u"O.K"_s, this))
     , m_cancel(new QPushButton(u"キャンセル"_s, this))
@@ -98,7 +103,7 @@ Tfrm_alg::Tfrm_alg(const PartDialogContext &context, QWidget *owner)
     paintSwatches();
     // Connected after loading: what the document holds needs no preview.
     for (HandPage *page : m_pages)
-        connect(page, &HandPage::changed, this, &Tfrm_alg::previewWorkingCopy);
+        connect(page, &HandPage::changed, this, [this] { m_draft.showDraft(); });
 
     centreOnScreen(*this, owner);
 }
@@ -118,14 +123,14 @@ void Tfrm_alg::confirm()
     if (m_clock)
         storeClockHands(document.fields, *m_clock, working());
     document.selectedAnalog = 0;
-    previewDocument();
+    m_draft.showDocument();
     accept();
 }
 
 void Tfrm_alg::reject()
 {
     m_context.document.selectedAnalog = 0;
-    previewDocument();
+    m_draft.showDocument();
     QDialog::reject();
 }
 
@@ -138,7 +143,7 @@ void Tfrm_alg::editColour(SwatchId id)
         if (const std::optional<SwatchId> target = swatchFromCode(document.colorTarget)) {
             m_colours.setSwatch(*target, dialog.colours());
             paintSwatches();
-            previewWorkingCopy();
+            m_draft.showDraft();
         }
     }
     document.colorTarget = 0;
@@ -150,21 +155,6 @@ void Tfrm_alg::paintSwatches()
         for (int hand = 0; hand < handCount; ++hand)
             m_swatches[(part - 1) * handCount + hand]->setColours(m_colours.swatch({HandPart(part), hand}));
     }
-}
-
-void Tfrm_alg::previewWorkingCopy() const
-{
-    if (!m_context.preview || !m_clock)
-        return;
-    SkinDocumentFields copy = m_context.document.fields;
-    storeClockHands(copy, *m_clock, working());
-    m_context.preview->showFields(copy);
-}
-
-void Tfrm_alg::previewDocument() const
-{
-    if (m_context.preview)
-        m_context.preview->showFields(m_context.document.fields);
 }
 
 void runHandsEditor(const PartDialogContext &context, QWidget *owner)

@@ -19,7 +19,8 @@ class HandPage;
 // The hands editor: needles, roots, centre circles, chips and pictures of the three hands of
 // analog clock document.selectedAnalog, and their colours. It works on a copy; O.K writes the
 // clock's four style strings and its colours into the document, キャンセル drops the copy. Either
-// way selectedAnalog is 0 afterwards. While it is open, the preview (if any) shows the copy.
+// way selectedAnalog is 0 afterwards. While it is open, the preview (if any) shows the copy from
+// its first change on, as the part dialogs show theirs.
 class Tfrm_alg : public QDialog
 {
     Q_OBJECT
@@ -40,11 +41,10 @@ private:
     void confirm();
     void editColour(SwatchId id);
     void paintSwatches();
-    void previewWorkingCopy() const;
-    void previewDocument() const;
 
     PartDialogContext m_context;
     std::optional<int> m_clock; // 0..2; nothing when selectedAnalog names no clock
+    DraftPreview m_draft;
     ClockColours m_colours;
     QTabWidget *m_tabs;
     std::array<HandPage *, handCount> m_pages{};

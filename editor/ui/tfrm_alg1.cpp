@@ -84,8 +84,9 @@ Tfrm_alg1::Tfrm_alg1(const PartDialogContext &context, HandsEditorOpener opener)
 void Tfrm_alg1::openHandsEditor(int clock)
 {
     // The hands editor edits whichever clock the document names, and stores into it directly.
+    // It previews over this dialog's unconfirmed fields, and leaves them in view when it closes.
     m_context.document.selectedAnalog = clock;
-    m_openHands(m_context, this);
+    m_openHands({m_context.document, m_context.desktop, m_context.mainWindow, draftPreview()}, this);
 }
 
 void Tfrm_alg1::loadDocument(const SkinDocumentFields &fields)

@@ -170,11 +170,11 @@ void Tfrm_skin::placeOnScreen()
 void Tfrm_skin::openPart(const PartDialogFactory &factory)
 {
     // Made for this opening only: each opening starts from the form's defaults, then the document.
+    // The dialog shows its unconfirmed fields in the preview and, confirmed or not, the document
+    // again when it closes.
     DocumentPreview *const preview = m_preview && m_preview->isVisible() ? m_preview : nullptr;
     const std::unique_ptr<PartDialog> dialog = factory({m_document, m_desktop, this, preview});
     dialog->exec();
-    // Confirmed or not, the preview goes back to the document, away from any unconfirmed fields.
-    refreshPreview();
 }
 
 void Tfrm_skin::refreshPreview()

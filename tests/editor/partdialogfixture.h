@@ -1,13 +1,15 @@
 #pragma once
 
-// What the part dialog tests share: dialogs opened on a document and a fake desktop as the main
-// window opens them, controls found by name, and typing that keyClicks cannot do.
+// What the part dialog tests share: dialogs opened on a document, a fake desktop and a fake
+// preview as the main window opens them, controls found by name, and typing that keyClicks
+// cannot do.
 #include "fakeeditordesktop.h"
 
 #include "editor/ui/partdialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QList>
 #include <QMetaType>
 
 #include <functional>
@@ -42,14 +44,23 @@ inline void typeText(QWidget &widget, const QString &text)
     }
 }
 
+// Keeps every set of fields it was asked to draw.
+class FakePreview : public hv::DocumentPreview
+{
+public:
+    QList<hv::SkinDocumentFields> shown;
+    void showFields(const hv::SkinDocumentFields &fields) override { shown.append(fields); }
+};
+
 struct Editor
 {
     hv::SkinDocument document;
     FakeEditorDesktop desktop;
+    FakePreview preview;
 
     std::unique_ptr<hv::PartDialog> open(const DialogMaker &make)
     {
-        auto dialog = make({document, desktop, nullptr});
+        auto dialog = make({document, desktop, nullptr, &preview});
         dialog->show();
         return dialog;
     }

@@ -4,6 +4,7 @@
 #include "documentfixture.h"
 #include "partdialogfixture.h"
 
+#include "editor/ui/tfrm_alg.h"
 #include "editor/ui/tfrm_alg1.h"
 #include "editor/ui/tfrm_cnt1.h"
 #include "editor/ui/tfrm_cunt.h"
@@ -22,11 +23,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace hv;
@@ -191,7 +194,8 @@ private Q_SLOTS:
 
         auto dialog = editor.open(make);
         QCOMPARE(dialog->windowTitle(), caption);
-        QCOMPARE(dialog->size(), PartDialog::clientSize);
+        QCOMPARE(dialog->minimumSize(), PartDialog::clientSize);
+        QCOMPARE(dialog->width(), PartDialog::clientSize.width());
         QVERIFY(control<QPlainTextEdit>(*dialog, u"main_memo"_s).toPlainText().startsWith(firstNoteLine));
         for (const QString &name : controls)
             QVERIFY2(dialog->findChild<QWidget *>(name), qPrintable(name));
@@ -496,6 +500,46 @@ private Q_SLOTS:
         dialog->okButton()->click();
         expected.analogHeight[size_t(clock - 1)] = 77;
         QCOMPARE(editor.document.fields, expected);
+    }
+
+    // The hands editor previews over the analog clock dialog's unconfirmed fields, and leaves
+    // them in view when it closes.
+    void handsEditorPreviewsOverTheDialog()
+    {
+        Editor editor;
+        editor.document.fields = inRangeFields();
+        const SkinDocumentFields defaults;
+        editor.document.fields.needleStyle[1] = defaults.needleStyle[1];
+        editor.document.fields.centreStyle[1] = defaults.centreStyle[1];
+        editor.document.fields.chipStyle[1] = defaults.chipStyle[1];
+        editor.document.fields.pictureStyle[1] = defaults.pictureStyle[1];
+        const SkinDocumentFields before = editor.document.fields;
+        auto dialog = editor.open(analogMaker(&runHandsEditor));
+        control<QLineEdit>(*dialog, u"main_edtAlgPtX2"_s).setText(u"120"_s);
+        QVERIFY(!editor.preview.shown.isEmpty());
+        const SkinDocumentFields outer = editor.preview.shown.last();
+        QCOMPARE(outer.analogPos[1], QPoint(120, before.analogPos[1].y()));
+
+        std::optional<SkinDocumentFields> inner;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            auto *hands = dialog->findChild<Tfrm_alg *>();
+            if (!hands)
+                return;
+            control<QCheckBox>(*hands, u"main_chkAlgCenHr"_s).setChecked(true);
+            if (!editor.preview.shown.isEmpty())
+                inner = editor.preview.shown.last();
+            hands->cancelButton()->click();
+        });
+        control<QPushButton>(*dialog, u"main_btnAlg2"_s).click();
+        QVERIFY(inner);
+        SkinDocumentFields expected = outer;
+        expected.centreStyle[1] = u"1101_0101_0101"_s;
+        QCOMPARE(*inner, expected);
+        QCOMPARE(editor.preview.shown.last(), outer);
+
+        dialog->cancelButton()->click();
+        QCOMPARE(editor.preview.shown.last(), before);
+        QCOMPARE(editor.document.fields, before);
     }
 
     void handsEditorMissing()

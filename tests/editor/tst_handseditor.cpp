@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -272,6 +273,56 @@ private Q_SLOTS:
         QCOMPARE(number.lineEdit()->text(), QString::number(after));
         dialog->okButton()->click();
         QCOMPARE(editor.document.fields.pictureStyle[0], u"0100101_0"_s + QString::number(after) + u"00101_0100101"_s);
+    }
+
+    void pictureFrame_data()
+    {
+        QTest::addColumn<int>("hand");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("hour") << 0 << u"Hr"_s;
+        QTest::newRow("minute") << 1 << u"Mn"_s;
+        QTest::newRow("second") << 2 << u"Sd"_s;
+    }
+
+    // The picture's controls and their captions lie whole inside one frame, which lies inside the
+    // page with room to spare and clear of the page's other controls.
+    void pictureFrame()
+    {
+        QFETCH(int, hand);
+        QFETCH(QString, suffix);
+        Editor editor;
+        auto dialog = editor.open(1);
+        auto &tabs = control<QTabWidget>(*dialog, u"main_pgcAlg"_s);
+        tabs.setCurrentIndex(hand);
+        QWidget &page = *tabs.widget(hand);
+        const auto frames = page.findChildren<QGroupBox *>();
+        QCOMPARE(frames.size(), 1);
+        QGroupBox &frame = *frames.first();
+        QTRY_VERIFY(frame.isVisible());
+
+        const QRect inside = frame.contentsRect();
+        QList<QWidget *> framed;
+        for (const QString &name : {u"main_chkAlgBmp"_s, u"main_edtAlgBmpNum"_s, u"main_chkAlgBmpRev"_s,
+                                    u"main_edtAlgBmpChd"_s, u"main_edtAlgBmpMor"_s}) {
+            auto &widget = control<QWidget>(page, name + suffix);
+            QVERIFY2(frame.isAncestorOf(&widget), qPrintable(name));
+            framed << &widget;
+        }
+        for (QLabel *caption : frame.findChildren<QLabel *>())
+            framed << caption;
+        QCOMPARE(framed.size(), 5 + 3); // 番号, and the two lengths
+        for (const QWidget *widget : framed) {
+            const QRect placed(widget->mapTo(&frame, QPoint(0, 0)), widget->size());
+            QVERIFY2(inside.contains(placed), qPrintable(widget->objectName()));
+            if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QLabel *>(widget)) // captions whole
+                QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(widget->objectName()));
+        }
+
+        QVERIFY(page.rect().marginsRemoved({6, 6, 6, 6}).contains(frame.geometry()));
+        for (const QWidget *other : page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != &frame)
+                QVERIFY2(!other->geometry().intersects(frame.geometry()), qPrintable(other->objectName()));
+        }
     }
 
     // Controls and colours changed, then キャンセル: the document is as it was.

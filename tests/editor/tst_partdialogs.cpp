@@ -1,24 +1,33 @@
 // The part dialogs of the skin editor on the offscreen platform: what they load, what O.K and
-// キャンセル leave in the document, and the rules of their fields.
+// キャンセル leave in the document and show in the preview, the rules of their fields, and their
+// notes.
 #include "documentfixture.h"
 #include "partdialogfixture.h"
 
 #include "editor/ui/bitmapdialogs.h"
 #include "editor/ui/bitmaprow.h"
+#include "editor/ui/tfrm_alg1.h"
 #include "editor/ui/tfrm_back.h"
 #include "editor/ui/tfrm_bmps.h"
+#include "editor/ui/tfrm_cnt1.h"
+#include "editor/ui/tfrm_cunt.h"
 #include "editor/ui/tfrm_info.h"
+#include "editor/ui/tfrm_skey.h"
+#include "editor/ui/tfrm_str1.h"
 #include "widgets/numberedit.h"
 #include "widgets/updown.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,6 +38,37 @@
 using namespace Qt::StringLiterals;
 using namespace hv;
 using namespace partdialogfixture;
+
+using ControlChange = std::function<void(QWidget &dialog)>;
+using FieldChange = std::function<void(SkinDocumentFields &)>;
+Q_DECLARE_METATYPE(ControlChange)
+Q_DECLARE_METATYPE(FieldChange)
+
+namespace {
+
+DialogMaker analogMaker()
+{
+    return [](const PartDialogContext &context) { return std::make_unique<Tfrm_alg1>(context, HandsEditorOpener{}); };
+}
+
+ControlChange setText(const QString &name, const QString &text)
+{
+    return [name, text](QWidget &dialog) { control<QLineEdit>(dialog, name).setText(text); };
+}
+
+// Every line of the note, wrapped lines counted, lies in view without scrolling.
+bool showsWholeText(const QPlainTextEdit &note)
+{
+    return note.verticalScrollBar()->maximum() == 0
+           && note.viewport()->height() >= note.document()->lineCount() * note.fontMetrics().lineSpacing();
+}
+
+ControlChange click(const QString &name)
+{
+    return [name](QWidget &dialog) { control<QAbstractButton>(dialog, name).click(); };
+}
+
+} // namespace
 
 class TestPartDialogs : public QObject
 {
@@ -74,7 +114,8 @@ private Q_SLOTS:
         const SkinDocumentFields before = editor.document.fields;
         auto dialog = editor.open(make);
         QCOMPARE(dialog->windowTitle(), caption);
-        QCOMPARE(dialog->size(), PartDialog::clientSize);
+        QCOMPARE(dialog->minimumSize(), PartDialog::clientSize);
+        QCOMPARE(dialog->width(), PartDialog::clientSize.width());
         QCOMPARE(dialog->font().pixelSize(), 12);
         const auto &note = control<QPlainTextEdit>(*dialog, u"main_memo"_s);
         QVERIFY(note.isReadOnly());
@@ -97,6 +138,202 @@ private Q_SLOTS:
         again->okButton()->click();
         QCOMPARE(again->result(), int(QDialog::Accepted));
         QCOMPARE(editor.document.fields, before);
+    }
+
+    void previewShowsUnconfirmedFields_data()
+    {
+        QTest::addColumn<DialogMaker>("make");
+        QTest::addColumn<ControlChange>("change");
+        QTest::addColumn<FieldChange>("changed");
+        QTest::newRow("bmp1") << maker<Tfrm_bmp1>() << click(u"main_clearBmp1_3"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.backgroundPath[3].clear(); });
+        QTest::newRow("bmp2") << maker<Tfrm_bmp2>() << click(u"main_clearBmp2_5"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.stringImagePath[1].clear(); });
+        QTest::newRow("bmp3") << maker<Tfrm_bmp3>() << click(u"main_clearBmp3_13"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.buttonImagePath[12].clear(); });
+        QTest::newRow("bmps") << maker<Tfrm_bmps>() << setText(u"main_edtBmpsCnt2_3"_s, u"4000"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.colonWidth[1] = 4000; });
+        QTest::newRow("back") << maker<Tfrm_back>() << click(u"main_chkBack"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.backTransparent = 0; });
+        QTest::newRow("back, radio") << maker<Tfrm_back>() << click(u"main_rdoBack1"_s)
+                                     << FieldChange([](SkinDocumentFields &f) { f.backTransparentTopLeft = 1; });
+        QTest::newRow("info") << maker<Tfrm_info>() << setText(u"main_edtInfStr1_2"_s, u"HV-9"_s)
+                              << FieldChange([](SkinDocumentFields &f) { f.productId = u"HV-9"_s; });
+        QTest::newRow("digits") << maker<Tfrm_cnt1>()
+                                << ControlChange([](QWidget &dialog) {
+                                       control<QComboBox>(dialog, u"main_cmbCntSts4"_s).setCurrentIndex(3);
+                                   })
+                                << FieldChange([](SkinDocumentFields &f) { f.digitMode[3] = 3; });
+        QTest::newRow("strings") << maker<Tfrm_str1>() << setText(u"main_edtStrStr2"_s, u"Wk"_s)
+                                 << FieldChange([](SkinDocumentFields &f) { f.stringFormat[1] = u"Wk"_s; });
+        QTest::newRow("countdown") << maker<Tfrm_cunt>() << setText(u"main_edtCdwPtY"_s, u"77"_s)
+                                   << FieldChange([](SkinDocumentFields &f) { f.countdownPos.setY(77); });
+        QTest::newRow("analog") << analogMaker() << setText(u"main_edtAlgPtX2"_s, u"120"_s)
+                                << FieldChange([](SkinDocumentFields &f) { f.analogPos[1].setX(120); });
+        QTest::newRow("skin buttons") << maker<Tfrm_skey>() << click(u"main_chkKeySts4"_s)
+                                      << FieldChange([](SkinDocumentFields &f) { f.buttonUse[3] = 1; });
+    }
+
+    // Opening shows nothing; a change shows the document with the dialog's controls over it, which
+    // is what O.K then stores; キャンセル shows the document as it was, O.K as it now is.
+    void previewShowsUnconfirmedFields()
+    {
+        QFETCH(DialogMaker, make);
+        QFETCH(ControlChange, change);
+        QFETCH(FieldChange, changed);
+        Editor editor;
+        editor.document.fields = documentfixture::distinctFields();
+        const SkinDocumentFields before = editor.document.fields;
+        SkinDocumentFields changedDocument = before;
+        changed(changedDocument);
+        QVERIFY(changedDocument != before); // the row changes something
+
+        auto dialog = editor.open(make);
+        QCOMPARE(editor.preview.shown.size(), 0);
+        change(*dialog);
+        QVERIFY(!editor.preview.shown.isEmpty());
+        SkinDocumentFields draft = editor.preview.shown.last();
+        QVERIFY(draft != before);
+        SkinDocumentFields withChange = draft;
+        changed(withChange);
+        QCOMPARE(draft, withChange);
+        QCOMPARE(editor.document.fields, before);
+        dialog->cancelButton()->click();
+        QCOMPARE(editor.preview.shown.last(), before);
+        QCOMPARE(editor.document.fields, before);
+
+        editor.preview.shown.clear();
+        dialog = editor.open(make);
+        change(*dialog);
+        QVERIFY(!editor.preview.shown.isEmpty());
+        draft = editor.preview.shown.last();
+        dialog->okButton()->click();
+        QCOMPARE(editor.document.fields, draft);
+        QCOMPARE(editor.preview.shown.last(), draft);
+    }
+
+    void previewPutBackOnCancel_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("キャンセル") << u"button"_s;
+        QTest::newRow("Escape") << u"escape"_s;
+        QTest::newRow("window closed") << u"close"_s;
+    }
+
+    // Escape and closing the window are キャンセル too: the preview shows the document again.
+    void previewPutBackOnCancel()
+    {
+        QFETCH(QString, how);
+        Editor editor;
+        auto dialog = editor.open(maker<Tfrm_info>());
+        control<QLineEdit>(*dialog, u"main_edtInfStr1_1"_s).setText(u"作者"_s);
+        QVERIFY(!editor.preview.shown.isEmpty());
+        QCOMPARE(editor.preview.shown.last().creditText, u"作者"_s);
+        if (how == u"button")
+            dialog->cancelButton()->click();
+        else if (how == u"escape")
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        else
+            dialog->close();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(editor.preview.shown.last(), SkinDocumentFields());
+        QCOMPARE(editor.document.fields, SkinDocumentFields());
+    }
+
+    void noteText_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Japanese runs on") << QStringList{u"・全て 0 と入力すれ"_s, u"ば 背景の切替えは"_s}
+                                          << u"・全て 0 と入力すれば 背景の切替えは"_s;
+        QTest::newRow("a line's own blank is kept, not doubled")
+            << QStringList{u"・場合は "_s, u"120 と入力"_s} << u"・場合は 120 と入力"_s;
+        QTest::newRow("a blank between ASCII words")
+            << QStringList{u"・press the"_s, u"Move button"_s} << u"・press the Move button"_s;
+        QTest::newRow("a digit before Japanese") << QStringList{u"・場所は 1"_s, u"個所です。"_s}
+                                                 << u"・場所は 1個所です。"_s;
+        QTest::newRow("a new sentence of the same item")
+            << QStringList{u"・書き込んでください。"_s, u"空白のままでもかまいません。"_s}
+            << u"・書き込んでください。空白のままでもかまいません。"_s;
+        QTest::newRow("items, empty lines and indented tokens keep their breaks")
+            << QStringList{u"・一つ目"_s, u"・二つ目"_s, u""_s, u"　　Y4 = 西暦"_s, u"    Jc = 和暦"_s, u""_s, u"・例"_s}
+            << u"・一つ目\n・二つ目\n\n　　Y4 = 西暦\n    Jc = 和暦\n\n・例"_s;
+        QTest::newRow("a paragraph after an empty line") << QStringList{u"・一"_s, u""_s, u"二"_s, u"三"_s}
+                                                         << u"・一\n\n二三"_s;
+    }
+
+    void noteText()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, text);
+        QCOMPARE(hv::noteText(lines), text);
+    }
+
+    void notes_data()
+    {
+        QTest::addColumn<DialogMaker>("make");
+        QTest::newRow("bmp1") << maker<Tfrm_bmp1>();
+        QTest::newRow("bmp2") << maker<Tfrm_bmp2>();
+        QTest::newRow("bmp3") << maker<Tfrm_bmp3>();
+        QTest::newRow("bmps") << maker<Tfrm_bmps>();
+        QTest::newRow("back") << maker<Tfrm_back>();
+        QTest::newRow("info") << maker<Tfrm_info>();
+        QTest::newRow("digits") << maker<Tfrm_cnt1>();
+        QTest::newRow("strings") << maker<Tfrm_str1>();
+        QTest::newRow("countdown") << maker<Tfrm_cunt>();
+        QTest::newRow("analog") << analogMaker();
+        QTest::newRow("skin buttons") << maker<Tfrm_skey>();
+    }
+
+    // Each note breaks its lines only between items, starts below the dialog's own controls, and
+    // grows with the dialog until it shows all of its text.
+    void notes()
+    {
+        QFETCH(DialogMaker, make);
+        Editor editor;
+        auto dialog = editor.open(make);
+        auto &note = control<QPlainTextEdit>(*dialog, u"main_memo"_s);
+        for (const QString &line : note.toPlainText().split(u'\n'))
+            QVERIFY2(line.isEmpty() || line.startsWith(u'・') || line.front().isSpace(), qPrintable(line));
+
+        const int noteTop = note.mapTo(dialog.get(), QPoint(0, 0)).y();
+        for (const QWidget *widget : dialog->findChildren<QWidget *>()) {
+            if (widget->isVisibleTo(dialog.get()) && !widget->isAncestorOf(&note) && widget != &note
+                && !note.parentWidget()->isAncestorOf(widget))
+                QVERIFY2(widget->mapTo(dialog.get(), QPoint(0, widget->height())).y() <= noteTop,
+                         qPrintable(widget->objectName()));
+        }
+        QVERIFY(dialog->geometry().bottom() <= dialog->screen()->availableGeometry().bottom());
+
+        const int height = note.height();
+        dialog->resize(dialog->width(), dialog->height() + 100);
+        QTRY_COMPARE(note.height(), height + 100);
+        QTRY_VERIFY(showsWholeText(note));
+    }
+
+    // A dialog whose note needs more than the least size opens tall enough to show all of it.
+    void noteOpensWhole()
+    {
+        Editor editor;
+        auto dialog = editor.open(maker<Tfrm_back>());
+        QVERIFY(dialog->height() > PartDialog::clientSize.height());
+        QTRY_VERIFY(showsWholeText(control<QPlainTextEdit>(*dialog, u"main_memo"_s)));
+    }
+
+    // Low on the screen, the dialog opens only as far as the screen's bottom, and its note scrolls.
+    void noteWithinTheScreen()
+    {
+        QWidget main;
+        main.setGeometry(0, 250, 620, 78);
+        main.show();
+        Editor editor;
+        Tfrm_cnt1 dialog({editor.document, editor.desktop, &main});
+        dialog.show();
+        QCOMPARE(dialog.y(), main.frameGeometry().bottom() + 1);
+        QVERIFY(dialog.height() > PartDialog::clientSize.height());
+        QVERIFY(dialog.frameGeometry().bottom() <= dialog.screen()->availableGeometry().bottom());
+        QTRY_VERIFY(control<QPlainTextEdit>(dialog, u"main_memo"_s).verticalScrollBar()->maximum() > 0);
     }
 
     void bitmapRows_data()

@@ -392,8 +392,8 @@ private Q_SLOTS:
         QCOMPARE(preview.moment().at, clock.now());
     }
 
-    // The menu item opens the preview beside the main window, showing the document; a dialog's
-    // O.K and a reset show the document again.
+    // The menu item opens the preview beside the main window, showing the document; a dialog shows
+    // its unconfirmed fields, and its O.K and a reset show the document again.
     void openedFromTheMainWindow()
     {
         Editor editor;
@@ -418,17 +418,21 @@ private Q_SLOTS:
         QCOMPARE(preview->y(), main.y());
         const QImage emptyDocument = preview->frame(); // drawn from the placeholders
 
-        // The transparency dialog's O.K cuts the window out.
-        QTimer::singleShot(0, &editor.window, [] {
+        // The transparency dialog cuts the window out as soon as it is checked, and its O.K keeps it.
+        auto *canvas = preview->findChild<QWidget *>(u"prv_canvas"_s);
+        QImage shownBeforeOk;
+        QTimer::singleShot(0, &editor.window, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
             modal->findChild<QCheckBox *>(u"main_chkBack"_s)->setChecked(true);
+            shownBeforeOk = canvas->grab().toImage();
             qobject_cast<PartDialog *>(modal)->okButton()->click();
         });
         editor.window.findChild<QPushButton *>(u"skin_btnBack"_s)->click();
         QCOMPARE(editor.window.document().fields.backTransparent, 1);
-        const QImage shownAfterOk = preview->findChild<QWidget *>(u"prv_canvas"_s)->grab().toImage();
+        const QImage shownAfterOk = canvas->grab().toImage();
+        QCOMPARE(shownBeforeOk, shownAfterOk);
 
         editor.desktop.confirmAnswer = true;
         editor.window.findChild<QAction *>(u"format_main"_s)->trigger();
