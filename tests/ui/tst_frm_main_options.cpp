@@ -2,6 +2,7 @@
 #include "clock/ui/options/timerinputpanel.h"
 #include "clock/ui/options/timerpagewidget.h"
 #include "clock/ui/tfrm_main.h"
+#include "clock/ui/tfrm_msg.h"
 #include "fakeclockplatform.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -100,6 +102,7 @@ private Q_SLOTS:
     void columnWidthsNotSavedAreWarned();
     void okTakesTheLauncherList();
     void versionMessageClosesWhenTheDialogIsActivated();
+    void testPlaybackStopsAtTheNoticesOk();
     void okHandsTheEngineItsNewLists();
     void foreignListsKeepTheirBytes();
     void listNotSavedIsTold();
@@ -241,6 +244,33 @@ void TestFrmMainOptions::versionMessageClosesWhenTheDialogIsActivated()
         QApplication::setActiveWindow(&dialog);
         QTRY_VERIFY(!window.messageWindow().isVisible());
         QVERIFY(!window.messageWindow().closeOnActivate());
+        dialog.reject();
+    });
+}
+
+// The notice of a test playback comes while the modal dialog is open; a click on its OK, sent
+// through the window system as the user's would be, stops the sound.
+void TestFrmMainOptions::testPlaybackStopsAtTheNoticesOk()
+{
+    const QString sound = path(u"bell.wav"_s);
+    writeFile(sound, "RIFF");
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    withOptions(window, [&](Tfrm_opt &dialog) {
+        auto *page = dialog.findChild<TimerPageWidget *>(u"tab_tmr"_s);
+        TimerPanel panel = resetPanel(TimerPageKind::Standard, QDate(2021, 3, 7));
+        panel.action = u"01"_s;
+        panel.parameter = sound;
+        page->panel().setValues(panel);
+        control<QAbstractButton>(dialog, u"tmr_test"_s).click();
+        const Tfrm_msg &notice = window.messageWindow();
+        QVERIFY(notice.isVisible());
+        QCOMPARE(m_fakes.alarms.player.fileName(), sound);
+
+        const auto *ok = notice.findChild<QAbstractButton *>(u"msg_btnOk"_s);
+        QTest::mouseClick(notice.windowHandle(), Qt::LeftButton, {}, ok->geometry().center());
+        QVERIFY(!notice.isVisible());
+        QVERIFY(m_fakes.alarms.player.fileName().isEmpty());
+        QCOMPARE(m_fakes.alarms.player.calls.last(), u"close"_s);
         dialog.reject();
     });
 }
