@@ -2,6 +2,8 @@
 
 #include "clock/core/displayscale.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -18,6 +20,17 @@ QFont dialogFont(const LanguageFont &font, double displayScale, QFont base)
     if (height > 0)
         base.setPixelSize(int(qMin<qint64>(height, std::numeric_limits<int>::max())));
     return base;
+}
+
+int captionWidthInFrame(const QString &caption)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // A square button is about as high as the title bar, the text and some padding; an icon on
+    // the left, minimise, maximise and close on the right, and a button's room for the margins.
+    const int button = metrics.height() + 6;
+    return metrics.horizontalAdvance(caption) + 5 * button;
 }
 
 } // namespace hv

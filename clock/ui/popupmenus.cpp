@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace hv {
 
 namespace {
@@ -68,6 +70,9 @@ void PopupMenuFiller::fill(const std::vector<MenuItem> &items)
 
 void PopupMenuFiller::addItems(QMenu &menu, const std::vector<MenuItem> &items)
 {
+    // A launcher entry's caption may be cut short: its tooltip shows it whole.
+    menu.setToolTipsVisible(std::any_of(items.begin(), items.end(),
+                                        [](const MenuItem &item) { return item.command == MenuCommand::Launch; }));
     for (const MenuItem &item : items) {
         if (item.separator) {
             QAction *separator = menu.addSeparator();

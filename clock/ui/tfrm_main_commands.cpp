@@ -42,10 +42,13 @@ void Tfrm_main::runButtonAction(SkinButton button)
     case SkinButton::Move:
         openMoveDialog(false);
         break;
-    case SkinButton::Launcher:
+    case SkinButton::Launcher: {
         resyncPosition();
-        m_menus.popupMenu2().exec(mapToGlobal(buttonArea(m_skin, SkinButton::Launcher).topLeft()));
+        const QRect inWindow = buttonArea(m_skin, SkinButton::Launcher);
+        const QRect button(mapToGlobal(inWindow.topLeft()), inWindow.size());
+        m_menus.execPopupMenu2(button, m_screens.workAreaAt(button.center()));
         break;
+    }
     case SkinButton::Opt:
         openOptions();
         break;

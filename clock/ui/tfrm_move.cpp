@@ -4,6 +4,7 @@
 #include "clock/ui/dialogfont.h"
 #include "widgets/updown.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -49,6 +50,7 @@ Tfrm_move::Tfrm_move(QWidget *parent)
     , m_move_updwLeft(new UpDown(*m_move_edtLeft, this))
     , m_move_updwTop(new UpDown(*m_move_edtTop, this))
     , m_move_btnOk(named<QPushButton>(this, QStringLiteral("move_btnOk")))
+    , m_titleRoom(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed))
 {
     setObjectName(QStringLiteral("frm_move"));
     setWindowTitle(QStringLiteral("Move"));
@@ -61,8 +63,7 @@ Tfrm_move::Tfrm_move(QWidget *parent)
     m_move_btnOk->setText(QStringLiteral("OK"));
     m_move_btnOk->setDefault(true);
 
-    auto *layout = new QGridLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto *layout = new QGridLayout;
     layout->setHorizontalSpacing(4);
     layout->addWidget(m_move_lblLeft, 0, 0);
     layout->addWidget(m_move_edtLeft, 0, 1);
@@ -71,6 +72,15 @@ Tfrm_move::Tfrm_move(QWidget *parent)
     layout->addWidget(m_move_edtTop, 1, 1);
     layout->addWidget(m_move_updwTop, 1, 2);
     layout->addWidget(m_move_btnOk, 2, 0, 1, 3, Qt::AlignHCenter);
+    // The controls centred under a title as wide as the caption asks.
+    auto *frame = new QVBoxLayout(this);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+    frame->addItem(m_titleRoom);
+    auto *centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addLayout(layout);
+    centred->addStretch();
+    frame->addLayout(centred);
     setTabOrder(m_move_edtLeft, m_move_edtTop);
     setTabOrder(m_move_edtTop, m_move_btnOk);
 
@@ -87,6 +97,9 @@ void Tfrm_move::prepare(const MoveDialogOpening &opening, LanguageLoader &langua
     const int editWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("-000000")) + 12;
     m_move_edtLeft->setFixedWidth(editWidth);
     m_move_edtTop->setFixedWidth(editWidth);
+    // The window manager cuts a caption that does not fit beside the frame's buttons.
+    m_titleRoom->changeSize(captionWidthInFrame(windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->invalidate();
 
     m_ranges = opening.start.ranges;
     m_windowPos = opening.windowPos;

@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 
 namespace hv {
 
@@ -70,6 +71,7 @@ private:
     UpDown *m_move_updwLeft;
     UpDown *m_move_updwTop;
     QPushButton *m_move_btnOk;
+    QSpacerItem *m_titleRoom; // owned by the layout
     MoveRanges m_ranges;
     QPoint m_windowPos;
 };

@@ -1,5 +1,6 @@
 #include "clock/core/languagetable.h"
 #include "clock/core/menus/clockmenus.h"
+#include "clock/core/menus/menuplacement.h"
 #include "clock/core/settings.h"
 
 #include <QDir>
@@ -81,6 +82,10 @@ private Q_SLOTS:
     void clipboard();
     void launcherEntries_data();
     void launcherEntries();
+    void longLauncherEntriesCutInTheMiddle_data();
+    void longLauncherEntriesCutInTheMiddle();
+    void launcherMenuAtItsButton_data();
+    void launcherMenuAtItsButton();
     void captionsFromALanguageFile_data();
     void captionsFromALanguageFile();
 };
@@ -299,8 +304,8 @@ void TestClockMenus::launcherEntries_data()
         QTest::newRow(menu + "two entries")
             << own << two << QStringList{u"0. a"_s, u"1. b"_s} << two << MenuCommand::Launch;
     }
-    // Entries are stored as entered: nothing trimmed or shortened.
-    const QString spaced = u" /home/user/Tom & Jerry's long folder name/a very long file name.txt "_s;
+    // Entries are stored as entered: nothing trimmed.
+    const QString spaced = u" /home/user/Tom & Jerry's folder/a file name.txt "_s;
     QTest::newRow("an entry as entered") << false << QStringList{spaced} << QStringList{u"0. "_s + spaced}
                                          << QStringList{spaced} << MenuCommand::Launch;
 }
@@ -324,6 +329,80 @@ void TestClockMenus::launcherEntries()
         QCOMPARE(entries.at(i).index, command == MenuCommand::Launch ? int(i) : -1);
         QCOMPARE(entries.at(i).literal, command == MenuCommand::Launch);
     }
+}
+
+void TestClockMenus::longLauncherEntriesCutInTheMiddle_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown"); // after "0. "
+
+    const QString smile = u"\U0001F600"_s; // two UTF-16 units
+    const QString sixty = u"/home/user/"_s + QString(45, u'f') + u".txt"_s;
+    QVERIFY(sixty.size() == 60);
+    QTest::newRow("short") << u"/home/user/a.txt"_s << u"/home/user/a.txt"_s;
+    QTest::newRow("exactly at the limit") << sixty << sixty;
+    const QString sixtyOne = sixty + u'x';
+    QTest::newRow("one past the limit") << sixtyOne << sixtyOne.left(29) + u'…' + sixtyOne.right(30);
+    const QString huge = u"/home/user/"_s + QString(100000, u'x') + u"/end.txt"_s;
+    QTest::newRow("100,000 characters") << huge << u"/home/user/"_s + QString(18, u'x') + u'…'
+                                                      + QString(22, u'x') + u"/end.txt"_s;
+    // The cuts fall after 29 units and before the last 30: a pair across either is left out.
+    QTest::newRow("pair across the first cut") << QString(28, u'a') + smile + QString(100, u'b')
+                                               << QString(28, u'a') + u'…' + QString(30, u'b');
+    QTest::newRow("pair across the second cut") << QString(100, u'a') + smile + QString(29, u'b')
+                                                << QString(29, u'a') + u'…' + QString(29, u'b');
+    QTest::newRow("pairs ending at the cuts") << u'a' + smile.repeated(14) + QString(50, u'c') + smile.repeated(15)
+                                              << u'a' + smile.repeated(14) + u'…' + smile.repeated(15);
+}
+
+void TestClockMenus::longLauncherEntriesCutInTheMiddle()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    MenuFixture fixture;
+    fixture.launcher = {entry};
+    for (const std::vector<MenuItem> &items :
+         {hv::buildPopupMenu2(fixture.launcher, fixture.language), hv::findMenuItem(fixture.build(), u"popupLaun")->children}) {
+        QCOMPARE(items.size(), std::size_t(1));
+        QCOMPARE(items.front().caption, u"0. "_s + shown);
+        QVERIFY(items.front().caption.isValidUtf16());
+        // Launching and the tooltip take the entry whole.
+        QCOMPARE(items.front().hint, entry);
+    }
+}
+
+void TestClockMenus::launcherMenuAtItsButton_data()
+{
+    QTest::addColumn<QRect>("area"); // the work area of the button's monitor
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QSize>("menu");
+    QTest::addColumn<QPoint>("at");
+
+    const QRect area(0, 0, 1920, 1040); // a 40 px taskbar below
+    const QSize menu(250, 400);
+    QTest::newRow("room below and right") << area << QPoint(500, 300) << menu << QPoint(500, 300);
+    QTest::newRow("ends on the bottom edge") << area << QPoint(500, 640) << menu << QPoint(500, 640);
+    QTest::newRow("near the bottom: above the button") << area << QPoint(500, 900) << menu << QPoint(500, 500);
+    QTest::newRow("near the right: shifted left") << area << QPoint(1800, 300) << menu << QPoint(1670, 300);
+    QTest::newRow("bottom right corner") << area << QPoint(1900, 1020) << menu << QPoint(1670, 620);
+    QTest::newRow("button partly past the left edge") << area << QPoint(-8, 300) << menu << QPoint(0, 300);
+    QTest::newRow("near the top") << area << QPoint(500, 0) << menu << QPoint(500, 0);
+    QTest::newRow("room neither below nor above") << area << QPoint(500, 500) << QSize(250, 700) << QPoint(500, 340);
+    QTest::newRow("taller than the area") << area << QPoint(500, 500) << QSize(250, 2200) << QPoint(500, 0);
+    QTest::newRow("wider than the area") << area << QPoint(500, 300) << QSize(4000, 400) << QPoint(0, 300);
+    QTest::newRow("second monitor, bottom right") << QRect(1920, 0, 1280, 1024) << QPoint(3190, 1000) << menu
+                                                  << QPoint(2950, 600);
+    QTest::newRow("monitor above the primary") << QRect(0, -1080, 1920, 1080) << QPoint(100, -20) << menu
+                                               << QPoint(100, -420);
+}
+
+void TestClockMenus::launcherMenuAtItsButton()
+{
+    QFETCH(QRect, area);
+    QFETCH(QPoint, button);
+    QFETCH(QSize, menu);
+    QFETCH(QPoint, at);
+    QCOMPARE(hv::menuAtButton(QRect(button, QSize(16, 16)), menu, area), at);
 }
 
 void TestClockMenus::captionsFromALanguageFile_data()

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -83,6 +84,7 @@ class TestFrmMainInteraction : public QObject
 private Q_SLOTS:
     void init()
     {
+        m_fakes.screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}});
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_fakes.pointer.asked = 0;
@@ -345,6 +347,43 @@ private Q_SLOTS:
         QCOMPARE(captions, QStringList{u"0. /home/user/a && b.txt"_s});
         QVERIFY(withIcon);
         QCOMPARE(m_fakes.alarms.shell.calls, QStringList{u"open /home/user/a & b.txt"_s});
+    }
+
+    // The Launcher button's menu opens at the button, and above it or shifted left where the
+    // screen's work area ends. The fake screen is the real one, whose edges Qt keeps menus in too.
+    void launcherMenuStaysOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("nearTheCorner"); // the clock in the work area's bottom right corner
+        QTest::newRow("room below and right") << false;
+        QTest::newRow("bottom right corner") << true;
+    }
+    void launcherMenuStaysOnTheScreen()
+    {
+        QFETCH(bool, nearTheCorner);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect area = screen.adjusted(0, 0, 0, -40);
+        m_fakes.screens.setScreens({{screen, area}});
+        writeFile(path(u"s001Laun.dat"_s), launcherLines(8) + "/home/user/" + QByteArray(300, 'x') + "\r\n");
+        const QString skin = fx::write(*m_dir, u"buttons.hm1"_s, fx::stored(skinWithMoveButtons()));
+        std::unique_ptr<Tfrm_main> window = showClock("skinFileMain=" + skin.toUtf8() + "\r\n");
+        window->move(nearTheCorner ? area.bottomRight() - QPoint(window->width(), window->height()) + QPoint(1, 1)
+                                   : area.topLeft() + QPoint(10, 10));
+        const QRect button = hv::buttonArea(window->skin(), hv::SkinButton::Launcher);
+        const QPoint corner = window->mapToGlobal(button.topLeft());
+        QRect menuAt;
+        whenPopupShows([&](QMenu &menu) { menuAt = menu.geometry(); });
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, button.center());
+        QCoreApplication::processEvents();
+
+        QVERIFY(menuAt.isValid());
+        QVERIFY2(area.contains(menuAt), qPrintable(u"%1,%2 %3x%4"_s.arg(menuAt.x()).arg(menuAt.y())
+                                                      .arg(menuAt.width()).arg(menuAt.height())));
+        if (nearTheCorner) {
+            QCOMPARE(menuAt.bottom() + 1, corner.y());
+            QCOMPARE(menuAt.right(), area.right());
+        } else {
+            QCOMPARE(menuAt.topLeft(), corner);
+        }
     }
 
     // Exit saves the settings and ends the clock.

@@ -111,6 +111,11 @@ private Q_SLOTS:
     void filterBoxListsMatchingFiles_data();
     void filterBoxListsMatchingFiles();
     void foldersAndDrives();
+    void returnInTheFolderListEntersTheFolder_data();
+    void returnInTheFolderListEntersTheFolder();
+    void driveBoxAndPathFollowTheFolder_data();
+    void driveBoxAndPathFollowTheFolder();
+    void rootShownWhenReached();
     void clickPlaysThroughThePlayer_data();
     void clickPlaysThroughThePlayer();
     void clickPreviewsASkin_data();
@@ -262,6 +267,94 @@ void TestFrmOpen::foldersAndDrives()
     o.startFolder = f.path(u"sub"_s);
     f.open(o);
     QCOMPARE(f.control<QComboBox>(u"open_drive"_s)->currentIndex(), 2);
+}
+
+void TestFrmOpen::returnInTheFolderListEntersTheFolder_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("row");    // the folder list's current row
+    QTest::addColumn<QString>("folder"); // relative to the temporary folder
+    QTest::newRow("Return into a folder") << Qt::Key_Return << u"sub"_s << u"sub"_s;
+    QTest::newRow("keypad Enter into a folder") << Qt::Key_Enter << u"sub"_s << u"sub"_s;
+    QTest::newRow("Return on ..") << Qt::Key_Return << u".."_s << u".."_s;
+}
+
+void TestFrmOpen::returnInTheFolderListEntersTheFolder()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, row);
+    QFETCH(QString, folder);
+
+    ChooserFixture f;
+    Tfrm_open &dialog = f.open(f.opening());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // A file typed or selected before: the default button would take it.
+    f.select(u"tool.exe"_s);
+    auto *folders = f.control<QListWidget>(u"open_folder"_s);
+    folders->setFocus();
+    folders->setCurrentItem(folders->findItems(row, Qt::MatchExactly).value(0));
+
+    QTest::keyClick(folders, key);
+
+    // The chooser stays open in the folder, with nothing chosen.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.folder(), QDir::cleanPath(QDir(f.dir.path()).absoluteFilePath(folder)));
+    QVERIFY(!dialog.chosen().path);
+}
+
+void TestFrmOpen::driveBoxAndPathFollowTheFolder_data()
+{
+    QTest::addColumn<QStringList>("entered"); // folder rows entered in turn
+    QTest::addColumn<QString>("folder");      // relative to the temporary folder
+    QTest::addColumn<int>("drive");           // -1: no drive holds the folder
+
+    QTest::newRow("start") << QStringList{} << u"."_s << 0;
+    QTest::newRow("into a folder that is a drive") << QStringList{u"sub"_s} << u"sub"_s << 1;
+    QTest::newRow("back up") << QStringList{u"sub"_s, u".."_s} << u"."_s << 0;
+    QTest::newRow("above every drive") << QStringList{u".."_s} << u".."_s << -1;
+}
+
+void TestFrmOpen::driveBoxAndPathFollowTheFolder()
+{
+    QFETCH(QStringList, entered);
+    QFETCH(QString, folder);
+    QFETCH(int, drive);
+
+    ChooserFixture f;
+    Tfrm_open &dialog = f.open(f.opening());
+    auto *folders = f.control<QListWidget>(u"open_folder"_s);
+    for (const QString &name : entered)
+        Q_EMIT folders->itemActivated(folders->findItems(name, Qt::MatchExactly).value(0));
+
+    const QString expected = QDir::cleanPath(QDir(f.dir.path()).absoluteFilePath(folder));
+    QCOMPARE(dialog.folder(), expected);
+    QCOMPARE(f.control<QComboBox>(u"open_drive"_s)->currentIndex(), drive);
+    const auto *path = f.control<QLineEdit>(u"open_edtFolder"_s);
+    QVERIFY(path);
+    QCOMPARE(path->text(), QDir::toNativeSeparators(expected));
+}
+
+void TestFrmOpen::rootShownWhenReached()
+{
+    // The real drives, from the home folder: going up to the root shows the root's drive and path.
+    if (!hv::chooserDrives().contains(QDir::rootPath()))
+        QSKIP("the root is no mounted volume here");
+    ChooserFixture f;
+    FileChooserOpening o = f.opening();
+    o.drives.clear();
+    o.startFolder.clear();
+    Tfrm_open &dialog = f.open(o);
+    auto *folders = f.control<QListWidget>(u"open_folder"_s);
+    while (folders->count() > 0 && folders->item(0)->text() == u".."_s)
+        Q_EMIT folders->itemActivated(folders->item(0));
+
+    QCOMPARE(dialog.folder(), QDir::rootPath());
+    auto *drives = f.control<QComboBox>(u"open_drive"_s);
+    QCOMPARE(drives->currentData().toString(), QDir::rootPath());
+    const auto *path = f.control<QLineEdit>(u"open_edtFolder"_s);
+    QVERIFY(path);
+    QCOMPARE(path->text(), QDir::toNativeSeparators(QDir::rootPath()));
 }
 
 void TestFrmOpen::clickPlaysThroughThePlayer_data()

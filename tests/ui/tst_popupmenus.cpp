@@ -5,10 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 #include <variant>
@@ -98,6 +101,7 @@ private Q_SLOTS:
     void choosingAnItemCallsTheHandler_data();
     void choosingAnItemCallsTheHandler();
     void launcherMenuWithIcons();
+    void longEntriesCutWithTheirTooltipsWhole();
     void refillingLeavesNothingStale();
     void submenuOfItsOwnKind();
     void ampersands_data();
@@ -223,6 +227,42 @@ void TestPopupMenus::launcherMenuWithIcons()
     QVERIFY(menu.actions().first()->icon().isNull());
     menu.actions().first()->trigger();
     QCOMPARE(chosen.last().command, MenuCommand::None);
+}
+
+void TestPopupMenus::longEntriesCutWithTheirTooltipsWhole()
+{
+    Opening opening;
+    const QString entry = u"/home/user/"_s + QString(300, u'x');
+    opening.launcher = {entry, u"/home/user/a.txt"_s};
+    QMenu menu1;
+    hv::PopupMenuFiller filler1(menu1, [](const MenuItem &) {});
+    filler1.fill(opening.popupMenu1());
+    QMenu menu2;
+    hv::PopupMenuFiller filler2(menu2, [](const MenuItem &) {});
+    filler2.fill(hv::buildPopupMenu2(opening.launcher, opening.language));
+
+    // Tooltips in the launcher menus only: the presets' hints are records, not texts to read.
+    const auto *launcher = menu1.findChild<QMenu *>(u"popupLaun"_s);
+    QVERIFY(launcher->toolTipsVisible());
+    QVERIFY(menu2.toolTipsVisible());
+    QVERIFY(!menu1.toolTipsVisible());
+    QVERIFY(!menu1.findChild<QMenu *>(u"popupStart"_s)->toolTipsVisible());
+
+    // As narrow as a caption of about 60 characters, not as wide as the entry.
+    const QFontMetrics metrics(menu2.font());
+    QVERIFY2(menu2.sizeHint().width() < metrics.horizontalAdvance(QString(100, u'x')),
+             qPrintable(QString::number(menu2.sizeHint().width())));
+    QVERIFY(launcher->sizeHint().width() < metrics.horizontalAdvance(QString(100, u'x')));
+
+    // Hovering the entry shows it whole.
+    menu2.popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu2));
+    const QPoint over = menu2.actionGeometry(menu2.actions().at(0)).center();
+    QHelpEvent help(QEvent::ToolTip, over, menu2.mapToGlobal(over));
+    QApplication::sendEvent(&menu2, &help);
+    QCOMPARE(QToolTip::text(), entry);
+    QToolTip::hideText();
+    menu2.close();
 }
 
 void TestPopupMenus::refillingLeavesNothingStale()

@@ -3,6 +3,7 @@
 #include "clock/ui/tfrm_move.h"
 #include "widgets/updown.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void controlsByName();
     void prepareShowsTheOpening();
     void captionAndFontFromTheLanguage();
+    void wideEnoughForTheCaption_data();
+    void wideEnoughForTheCaption();
     void editsHoldOnlyClampedNumbers_data();
     void editsHoldOnlyClampedNumbers();
     void typingPastTheMaximumShowsTheMaximum();
@@ -129,6 +132,44 @@ void TestTfrmMove::captionAndFontFromTheLanguage()
     QCOMPARE(f.dialog.findChild<QLabel *>(u"move_lblLeft"_s)->text(), u"Left"_s);
     QCOMPARE(f.dialog.font().pixelSize(), 18);
     QCOMPARE(f.edit(u"move_edtLeft"_s)->font().pixelSize(), 18);
+}
+
+void TestTfrmMove::wideEnoughForTheCaption_data()
+{
+    QTest::addColumn<QString>("caption"); // move_caption of the language file; "Move": no file
+    QTest::newRow("English default") << u"Move"_s;
+    QTest::newRow("Japanese") << u"位置の指定"_s;
+    QTest::newRow("long") << u"Where the clock window goes on the desktop"_s;
+}
+
+void TestTfrmMove::wideEnoughForTheCaption()
+{
+    QFETCH(QString, caption);
+    MoveFixture f;
+    if (caption != u"Move"_s) {
+        const QString path = QDir(f.dir.path()).filePath(u"lang.str"_s);
+        writeBytes(path, "[ctrls]\r\nmove_caption=" + caption.toUtf8() + "\r\n");
+        f.settings.langFileName = path;
+    }
+    hv::LanguageLoader loader(f.settings, f.dir.path());
+    f.dialog.prepare(opening(), loader);
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+    QCOMPARE(f.dialog.windowTitle(), caption);
+
+    // The caption in a bold title font beside an icon and three buttons, each a square as high
+    // as the title bar (a line and 3 px above and below), with 4 px around each of the five.
+    // Under openbox "Move" was cut at 139 px.
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int needed = metrics.horizontalAdvance(caption) + 4 * (metrics.lineSpacing() + 6) + 5 * 4;
+    QVERIFY2(f.dialog.width() >= needed, qPrintable(u"%1 px, %2 needed"_s.arg(f.dialog.width()).arg(needed)));
+    // The controls stay together in the middle.
+    const auto *ok = f.dialog.findChild<QPushButton *>(u"move_btnOk"_s);
+    QVERIFY(qAbs(ok->geometry().center().x() - f.dialog.width() / 2) <= 1);
+    const QRect left = f.edit(u"move_edtLeft"_s)->geometry();
+    QVERIFY(left.left() - f.dialog.findChild<QLabel *>(u"move_lblLeft"_s)->geometry().right() <= 8);
 }
 
 void TestTfrmMove::editsHoldOnlyClampedNumbers_data()

@@ -14,6 +14,9 @@ namespace {
 // The group that follows the others when menus are merged: Option and Exit.
 constexpr int lastGroup = 3;
 constexpr qsizetype presetTextLength = 15;
+// A launcher entry longer than this shows its beginning and end around an ellipsis; the full
+// entry is the item's hint. Without it one long entry makes the menu as wide as the screen.
+constexpr qsizetype launcherTextLength = 60;
 
 // Started or running: the count goes on, so Start is off and Pause on.
 bool counting(CountdownState state)
@@ -58,6 +61,22 @@ MenuItem noneItem(const LanguageTable &language)
     return item;
 }
 
+// At most `limit` UTF-16 units: the beginning and the end of the text with "…" between them. A
+// surrogate pair at either cut is left out whole rather than split.
+QString elidedInMiddle(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    const qsizetype kept = limit - 1;
+    qsizetype head = kept / 2;
+    qsizetype tail = kept - head;
+    if (head > 0 && text.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail > 0 && text.at(text.size() - tail).isLowSurrogate())
+        --tail;
+    return text.left(head) + QChar(0x2026) + text.right(tail);
+}
+
 std::vector<MenuItem> launcherItems(const QStringList &launcher, const LanguageTable &language)
 {
     if (launcher.isEmpty())
@@ -66,7 +85,7 @@ std::vector<MenuItem> launcherItems(const QStringList &launcher, const LanguageT
     items.reserve(std::size_t(launcher.size()));
     for (qsizetype i = 0; i < launcher.size(); ++i) {
         MenuItem item;
-        item.caption = QString::number(i) + u". "_s + launcher.at(i);
+        item.caption = QString::number(i) + u". "_s + elidedInMiddle(launcher.at(i), launcherTextLength);
         item.literal = true;
         item.hint = launcher.at(i);
         item.index = int(i);

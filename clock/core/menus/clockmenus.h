@@ -67,7 +67,8 @@ struct MenuInput
 
 // The clock's context menu, built fresh for each opening.
 std::vector<MenuItem> buildPopupMenu1(const MenuInput &input);
-// The Launcher skin button's menu.
+// The Launcher skin button's menu. Here and in popupMenu1's Launcher submenu an entry longer
+// than 60 characters is shown cut in the middle; its hint holds it whole.
 std::vector<MenuItem> buildPopupMenu2(const QStringList &launcher, const LanguageTable &language);
 
 // The first item named `name` at any depth; null when there is none.

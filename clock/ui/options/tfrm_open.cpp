@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,6 +101,7 @@ Tfrm_open::Tfrm_open(const FileChooserOpening &opening, MediaPlayer &player, QWi
     , m_open_folder(named<QListWidget>(this, u"open_folder"_s))
     , m_open_file(named<QListWidget>(this, u"open_file"_s))
     , m_open_edtFile(named<QLineEdit>(this, u"open_edtFile"_s))
+    , m_open_edtFolder(named<QLineEdit>(this, u"open_edtFolder"_s))
     , m_open_filter(named<QComboBox>(this, u"open_filter"_s))
     , m_open_mci(named<QCheckBox>(this, u"open_mci"_s))
     , m_open_skin(named<QCheckBox>(this, u"open_skin"_s))
@@ -121,6 +123,10 @@ Tfrm_open::Tfrm_open(const FileChooserOpening &opening, MediaPlayer &player, QWi
     m_open_mci->setChecked(opening.fileMCI == 1);
     m_open_skin->setChecked(opening.fileSkin == 1);
 
+    // Only shows the current folder; a path set in it ends in view, with the folder's own name.
+    m_open_edtFolder->setReadOnly(true);
+    m_open_edtFolder->setFocusPolicy(Qt::NoFocus);
+
     m_open_preview->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_open_preview->setAlignment(Qt::AlignCenter);
     m_open_preview->setAutoFillBackground(true);
@@ -128,11 +134,12 @@ Tfrm_open::Tfrm_open(const FileChooserOpening &opening, MediaPlayer &player, QWi
                                  scaledByDisplay(previewBaseSize.height(), opening.displayScale));
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(m_open_edtFile, 0, 0);
-    layout->addWidget(m_open_file, 1, 0);
-    layout->addWidget(m_open_filter, 2, 0);
-    layout->addWidget(m_open_folder, 0, 1, 2, 1);
-    layout->addWidget(m_open_drive, 2, 1);
+    layout->addWidget(m_open_edtFolder, 0, 0, 1, 2);
+    layout->addWidget(m_open_edtFile, 1, 0);
+    layout->addWidget(m_open_file, 2, 0);
+    layout->addWidget(m_open_filter, 3, 0);
+    layout->addWidget(m_open_folder, 1, 1, 2, 1);
+    layout->addWidget(m_open_drive, 3, 1);
     auto *side = new QVBoxLayout;
     side->addWidget(m_open_preview);
     side->addWidget(m_open_mci);
@@ -142,7 +149,7 @@ Tfrm_open::Tfrm_open(const FileChooserOpening &opening, MediaPlayer &player, QWi
     buttons->addWidget(m_open_btnOk);
     buttons->addWidget(m_open_btnCan);
     side->addLayout(buttons);
-    layout->addLayout(side, 0, 2, 3, 1);
+    layout->addLayout(side, 0, 2, 4, 1);
 
     for (const FileFilter &filter : m_filters)
         m_open_filter->addItem(filter.description);
@@ -154,22 +161,12 @@ Tfrm_open::Tfrm_open(const FileChooserOpening &opening, MediaPlayer &player, QWi
         if (!showFolder(QDir::homePath()))
             showFolder(QDir::rootPath());
     }
-    // The drive that holds the start folder; the first when none does.
-    qsizetype longest = -1;
-    for (int i = 0; i < drives.size(); ++i) {
-        const QString root = QDir::cleanPath(QDir(drives[i]).absolutePath());
-        const bool holds = m_folder == root || m_folder.startsWith(root.endsWith(u'/') ? root : root + u'/');
-        if (holds && root.size() > longest) {
-            longest = root.size();
-            m_driveIndex = i;
-        }
-    }
-    m_open_drive->setCurrentIndex(m_driveIndex);
 
     applyControlCaptions(*this, opening.captions);
     setWindowFlag(Qt::WindowStaysOnTopHint, opening.stayOnTop);
     setWindowOpacity(opening.opacity);
     m_open_drive->setFocus();
+    m_open_folder->installEventFilter(this);
 
     connect(m_open_drive, &QComboBox::currentIndexChanged, this, &Tfrm_open::open_drive_Change);
     connect(m_open_folder, &QListWidget::itemActivated, this, &Tfrm_open::open_folder_DblClick);
@@ -198,15 +195,26 @@ void Tfrm_open::reject()
     QDialog::reject();
 }
 
+bool Tfrm_open::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list would take the key as activation and pass it on to the default button, which
+    // closed the chooser with the new folder's empty selection.
+    if (watched == m_open_folder && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            open_folder_DblClick(m_open_folder->currentItem());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void Tfrm_open::open_drive_Change(int index)
 {
-    if (index >= 0 && showFolder(m_open_drive->itemData(index).toString())) {
-        m_driveIndex = index;
+    if (index >= 0 && showFolder(m_open_drive->itemData(index).toString()))
         return;
-    }
     // A drive that is not ready: the lists keep theirs, and the box shows it again.
-    const QSignalBlocker blocker(m_open_drive);
-    m_open_drive->setCurrentIndex(m_driveIndex);
+    showWhereWeAre();
 }
 
 void Tfrm_open::open_folder_DblClick(QListWidgetItem *item)
@@ -254,8 +262,27 @@ bool Tfrm_open::showFolder(const QString &path)
         auto *item = new QListWidgetItem(name, m_open_folder);
         item->setData(folderPathRole, dir.filePath(name));
     }
+    showWhereWeAre();
     listFiles();
     return true;
+}
+
+void Tfrm_open::showWhereWeAre()
+{
+    m_open_edtFolder->setText(QDir::toNativeSeparators(m_folder));
+    // The drive that holds the folder most closely; none when no drive holds it.
+    int holder = -1;
+    qsizetype longest = -1;
+    for (int i = 0; i < m_open_drive->count(); ++i) {
+        const QString root = QDir::cleanPath(QDir(m_open_drive->itemData(i).toString()).absolutePath());
+        const bool holds = m_folder == root || m_folder.startsWith(root.endsWith(u'/') ? root : root + u'/');
+        if (holds && root.size() > longest) {
+            longest = root.size();
+            holder = i;
+        }
+    }
+    const QSignalBlocker blocker(m_open_drive);
+    m_open_drive->setCurrentIndex(holder);
 }
 
 void Tfrm_open::listFiles()

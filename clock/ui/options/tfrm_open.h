@@ -59,7 +59,8 @@ FileChooserOpening fileChooserOpening(const Settings &settings, const LanguageTa
                                       QString startFolder = {});
 
 // Picks one file: a drive box, the folders of the current folder (".." goes up, a double click
-// or Enter goes in), its files as the filter box says, and a preview panel. A clicked file plays
+// or Enter goes in), the current folder's path, its files as the filter box says, and a preview
+// panel. A clicked file plays
 // through the player when open_mci is checked, and a clicked skin shows its background when
 // open_skin is. Built for one use:
 //
@@ -84,6 +85,10 @@ public:
     // Cancel and Escape.
     void reject() override;
 
+protected:
+    // Enter in the folder list goes into the folder instead of pressing OK.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void open_drive_Change(int index);
     void open_folder_DblClick(QListWidgetItem *item);
@@ -92,6 +97,8 @@ private:
 
     // False, changing nothing, when the folder cannot be read.
     bool showFolder(const QString &path);
+    // The drive box and the path show the folder's drive and the folder.
+    void showWhereWeAre();
     void listFiles();
     void playFile(const QString &path);
     void showSkinPreview(const QString &path);
@@ -101,7 +108,6 @@ private:
     MediaPlayer &m_player;
     std::vector<FileFilter> m_filters;
     QString m_folder;
-    int m_driveIndex = 0;
     bool m_playerUsed = false;
     std::optional<QString> m_chosen;
 
@@ -109,6 +115,7 @@ private:
     QListWidget *m_open_folder;
     QListWidget *m_open_file;
     QLineEdit *m_open_edtFile;
+    QLineEdit *m_open_edtFolder;
     QComboBox *m_open_filter;
     QCheckBox *m_open_mci;
     QCheckBox *m_open_skin;
