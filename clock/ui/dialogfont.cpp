@@ -22,11 +22,16 @@ QFont dialogFont(const LanguageFont &font, double displayScale, QFont base)
     return base;
 }
 
-int captionWidthInFrame(const QString &caption)
+QFont titleBarFont()
 {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
-    const QFontMetrics metrics(font);
+    return font;
+}
+
+int captionWidthInFrame(const QString &caption)
+{
+    const QFontMetrics metrics(titleBarFont());
     // A square button is about as high as the title bar, the text and some padding; an icon on
     // the left, minimise, maximise and close on the right, and a button's room for the margins.
     const int button = metrics.height() + 6;

@@ -16,4 +16,7 @@ QFont dialogFont(const LanguageFont &font, double displayScale, QFont base);
 // The window manager's own font is out of reach, so this errs on the wide side.
 int captionWidthInFrame(const QString &caption);
 
+// The platform's title bar font, bold: what stands in for the window manager's.
+QFont titleBarFont();
+
 } // namespace hv

@@ -43,25 +43,22 @@ QLabel *plainLabel(QWidget *parent, const QString &name)
     return label;
 }
 
-// The title bar is drawn by the window manager in its own font: the bold dialog font or the
-// platform's title font, whichever is wider, stands in for it.
-TextMeasure withTitleFont(TextMeasure measure, const QFont &dialogFont)
-{
-    QFont bold = dialogFont;
-    bold.setBold(true);
-    QFont platformTitle = QApplication::font("QMdiSubWindowTitleBar");
-    platformTitle.setBold(true);
-    const QFontMetrics boldMetrics(bold);
-    const QFontMetrics titleMetrics(platformTitle);
-    measure.titleWidth = [boldMetrics, titleMetrics](QStringView text) {
-        const QString caption = text.toString();
-        return std::max(boldMetrics.horizontalAdvance(caption), titleMetrics.horizontalAdvance(caption));
-    };
-    measure.titleLineHeight = std::max(boldMetrics.height(), titleMetrics.height());
-    return measure;
-}
-
 } // namespace
+
+TextMeasure messageMeasure(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const QFontMetrics titleMetrics(titleBarFont());
+    return {[metrics](QStringView text) { return metrics.horizontalAdvance(text.toString()); }, metrics.height(),
+            [boldMetrics, titleMetrics](QStringView text) {
+                const QString caption = text.toString();
+                return std::max(boldMetrics.horizontalAdvance(caption), titleMetrics.horizontalAdvance(caption));
+            },
+            std::max(boldMetrics.height(), titleMetrics.height())};
+}
 
 Tfrm_msg::Tfrm_msg(WindowManagerHints *windowHints, QWidget *parent)
     : QDialog(parent)
@@ -90,10 +87,7 @@ void Tfrm_msg::showMessage(const Notice &notice, const MessageStyle &style)
     m_closeOnActivate = notice.closeOnActivate;
 
     setFont(dialogFont(style.font, style.displayScale, QFont()));
-    const QFontMetrics metrics(font());
-    const TextMeasure measure = withTitleFont(
-        {[&metrics](QStringView text) { return metrics.horizontalAdvance(text.toString()); }, metrics.height()}, font());
-    const MessageLayout layout = layOutMessage(m_texts, measure, style.displayScale);
+    const MessageLayout layout = layOutMessage(m_texts, messageMeasure(font()), style.displayScale);
 
     setWindowTitle(m_texts.caption);
     m_msg_lblC->setText(m_texts.caption);

@@ -14,6 +14,11 @@ class QPushButton;
 namespace hv {
 
 class WindowManagerHints;
+struct TextMeasure;
+
+// The message window's texts in its font; the caption as the title bar shows it, in the bold
+// font or the platform's title font, whichever is wider.
+TextMeasure messageMeasure(const QFont &font);
 
 // The alarm and notice window. Created once at start, hidden until there is something to say,
 // and reused: a second message replaces the first in the same window. Modeless.

@@ -83,22 +83,10 @@ void TestFrmMsg::geometryFollowsTheLayout()
 
     QCOMPARE(window.font().pixelSize(), int(12 * scale));
     const QFont font = hv::dialogFont(style(scale).font, scale, QFont());
-    const QFontMetrics metrics(font);
-    // The caption is measured as the title bar shows it: bold, or in the platform's title font.
+    const hv::MessageLayout layout = hv::layOutMessage(texts, hv::messageMeasure(font), scale);
     QFont bold = font;
     bold.setBold(true);
-    QFont platformTitle = QApplication::font("QMdiSubWindowTitleBar");
-    platformTitle.setBold(true);
     const QFontMetrics boldMetrics(bold);
-    const QFontMetrics titleMetrics(platformTitle);
-    const hv::MessageLayout layout = hv::layOutMessage(
-        texts,
-        {[&metrics](QStringView text) { return metrics.horizontalAdvance(text.toString()); }, metrics.height(),
-         [&](QStringView text) {
-             return std::max(boldMetrics.horizontalAdvance(text.toString()), titleMetrics.horizontalAdvance(text.toString()));
-         },
-         std::max(boldMetrics.height(), titleMetrics.height())},
-        scale);
     // Room for the bold caption beside the frame's window icon and close button.
     QVERIFY(window.width() >= boldMetrics.horizontalAdvance(texts.caption) + 2 * boldMetrics.height());
 
