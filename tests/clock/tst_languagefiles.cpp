@@ -40,15 +40,15 @@ private:
 
 void TestLanguageFiles::keyTableHasEveryValueOnce()
 {
-    // Four font values and 135 texts.
-    QCOMPARE(hv::languageKeyCount, size_t(139));
+    // Four font values and 149 texts.
+    QCOMPARE(hv::languageKeyCount, size_t(153));
     QSet<QString> names;
     int numbers = 0;
     for (const hv::LanguageKeyInfo &key : hv::languageKeys) {
         names.insert(str(key.key).toLower());
         numbers += key.type == hv::LanguageValue::Number;
     }
-    QCOMPARE(names.size(), 139);
+    QCOMPARE(names.size(), 153);
     QCOMPARE(numbers, 2);
 }
 
