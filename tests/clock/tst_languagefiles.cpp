@@ -86,10 +86,10 @@ void TestLanguageFiles::everyKeyHasAValue()
     for (const hv::CaptionForm form : forms) {
         for (const hv::CtrlsKey &key : hv::ctrlsKeys(form)) {
             const std::optional<QString> value = file.value(hv::ctrlsSection, key.key);
-            // Widths are left out so that the scaled defaults apply; one that is there is a number.
+            // Widths are whole pixels, measured for the file's own texts and fonts.
             if (key.width) {
-                bool ok = true;
-                QVERIFY2(!value || (value->toInt(&ok) > 0 && ok), qPrintable(key.key));
+                bool ok = false;
+                QVERIFY2(value && value->toInt(&ok) > 0 && ok, qPrintable(key.key));
             } else {
                 QVERIFY2(value && !value->trimmed().isEmpty(), qPrintable(key.key));
             }

@@ -192,13 +192,13 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("parameterLimit");
-        QTest::newRow("standard") << Standard << u"tmr"_s << QList<int>{52, 52, 52, 52, 52, 52, 80, 80} << 10000
+        QTest::newRow("standard") << Standard << u"tmr"_s << QList<int>{78, 130, 64, 62, 138, 52, 88, 90} << 10000
                                   << 9956;
-        QTest::newRow("periodical") << Periodical << u"tmp"_s << QList<int>{52, 52, 52, 52, 52, 52, 44, 80, 80}
+        QTest::newRow("periodical") << Periodical << u"tmp"_s << QList<int>{78, 46, 46, 44, 62, 138, 52, 88, 90}
                                     << 10000 << 9950;
-        QTest::newRow("schedule") << Schedule << u"tms"_s << QList<int>{52, 52, 52, 52, 52, 52, 52, 80, 80} << 10000
+        QTest::newRow("schedule") << Schedule << u"tms"_s << QList<int>{32, 42, 46, 64, 62, 138, 52, 88, 90} << 10000
                                   << 9953;
-        QTest::newRow("countdown") << Countdown << u"tmc"_s << QList<int>{52, 52, 52, 52, 80, 80} << 100 << 9968;
+        QTest::newRow("countdown") << Countdown << u"tmc"_s << QList<int>{32, 62, 62, 138, 88, 90} << 100 << 9968;
     }
 
     void pageTables()

@@ -1,5 +1,5 @@
 // The dialogs with the language files the clock ships: every text they show comes from the
-// file.
+// file, and every timer list shows its widest cells whole at the file's fonts.
 #include "clock/core/languagetable.h"
 #include "clock/core/options/timerpages/timerpage.h"
 #include "clock/core/timers/timerrecords.h"
@@ -14,15 +14,19 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace hv;
@@ -163,7 +167,36 @@ QStringList widestLines(TimerPageKind kind)
     return lines;
 }
 
+// The English file without its column widths: the widths the code gives any language file that
+// names none.
+QString englishWithoutWidths(const QTemporaryDir &dir)
+{
+    QFile english(englishFile);
+    if (!english.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray kept;
+    for (const QByteArray &line : english.readAll().split('\n')) {
+        if (!QRegularExpression(u"^tm[rpsc]_listW\\d="_s).match(QString::fromUtf8(line)).hasMatch())
+            kept += line + '\n';
+    }
+    const QString path = QDir(dir.path()).filePath(u"nowidths.str"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(kept.chopped(1));
+    return path;
+}
+
+const std::array<QStringList, 4> &widestLists()
+{
+    static const std::array<QStringList, 4> lists{widestLines(TimerPageKind::Standard), widestLines(TimerPageKind::Periodical),
+                                                  widestLines(TimerPageKind::Schedule), widestLines(TimerPageKind::Countdown)};
+    return lists;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TimerPageKind)
 
 class TestShippedLanguages : public QObject
 {
@@ -174,6 +207,8 @@ private Q_SLOTS:
     void fixedTextsFollowTheLanguage();
     void noEnglishLeftInJapanese();
     void refusedRowToldInJapanese();
+    void columnsHoldTheirWidestCells_data();
+    void columnsHoldTheirWidestCells();
 
 private:
     std::unique_ptr<Tfrm_opt> openOptions(const QString &languagePath, const std::array<QStringList, 4> &timerLines = {});
@@ -181,6 +216,10 @@ private:
     std::unique_ptr<Tfrm_main> clockWithMoveDialog(const QString &languagePath);
 
     QTemporaryDir m_dir;
+    QString m_noWidthsFile;
+    // The dialog of the last language the column widths were measured in.
+    std::unique_ptr<Tfrm_opt> m_filled;
+    QString m_filledWith;
     LanguageTable m_language;
     FakeOptionsHost m_host;
     FakeClockPlatform m_fakes;
@@ -300,6 +339,67 @@ void TestShippedLanguages::refusedRowToldInJapanese()
                               .replace(u"%1"_s, caption)
                               .replace(u"%2"_s, u"-1:00.00"_s));
     QCOMPARE(texts.line3, fileText(japaneseFile, u"langOptAllTimerNotSave3"));
+}
+
+void TestShippedLanguages::columnsHoldTheirWidestCells_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<TimerPageKind>("kind");
+    QTest::addColumn<int>("column");
+    m_noWidthsFile = englishWithoutWidths(m_dir);
+    const std::pair<const char *, QString> files[] = {
+        {"English", englishFile}, {"Japanese", japaneseFile}, {"no widths in the file", m_noWidthsFile}};
+    for (const auto &[language, file] : files) {
+        for (const TimerPageKind kind : timerPageKinds) {
+            const TimerPageSpec &spec = timerPageSpec(kind);
+            for (int column = 0; column < int(spec.columns.size()); ++column)
+                QTest::addRow("%s, %s_list column %d", language, qPrintable(spec.prefix.toString()), column)
+                    << file << kind << column;
+        }
+    }
+}
+
+// Each column is as wide as the widest of its cells and its caption need: the text at the list's
+// font, and the margins the style keeps on either side of a cell's or a header's text.
+void TestShippedLanguages::columnsHoldTheirWidestCells()
+{
+    QFETCH(QString, file);
+    QFETCH(TimerPageKind, kind);
+    QFETCH(int, column);
+    QVERIFY(!file.isEmpty());
+    if (m_filledWith != file) {
+        m_filled.reset();
+        m_filled = openOptions(file, widestLists());
+        m_filledWith = file;
+    }
+    const QString list = timerPageSpec(kind).prefix.toString() + u"_list"_s;
+    const auto *view = m_filled->findChild<QTreeView *>(list);
+    QVERIFY(view);
+    QCOMPARE(view->font().pixelSize(), -m_language.font2().height);
+    const QAbstractItemModel &model = *view->model();
+    QCOMPARE(model.rowCount(), 15);
+
+    const QFontMetricsF cells(view->font());
+    const int cellMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    QString widest;
+    double needed = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString text = model.index(row, column).data().toString();
+        QVERIFY(!text.isEmpty());
+        if (const double width = cells.horizontalAdvance(text) + 2 * cellMargin; width > needed) {
+            needed = width;
+            widest = text;
+        }
+    }
+    const QHeaderView &header = *view->header();
+    const QString caption = model.headerData(column, Qt::Horizontal).toString();
+    const int headerMargin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    if (const double width = QFontMetricsF(header.font()).horizontalAdvance(caption) + 2 * headerMargin; width > needed) {
+        needed = width;
+        widest = caption;
+    }
+    QVERIFY2(view->columnWidth(column) >= std::ceil(needed),
+             qPrintable(u"%1 wide, \"%2\" needs %3"_s.arg(view->columnWidth(column)).arg(widest).arg(std::ceil(needed))));
 }
 
 QTEST_MAIN(TestShippedLanguages)
