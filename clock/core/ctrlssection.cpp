@@ -1,6 +1,7 @@
 #include "clock/core/ctrlssection.h"
 
 #include "clock/core/displayscale.h"
+#include "clock/core/options/timerpages/timerpage.h"
 #include "common/inidocument.h"
 
 #include <span>
@@ -25,7 +26,7 @@ struct Row
     std::u16string_view defaultText;
     int first;
     int last;
-    std::span<const int> baseWidths;
+    TimerPageKind list; // a list's page, whose table holds its columns' base widths
 };
 
 // The options dialog shows a single blank for every caption its language file lacks.
@@ -51,16 +52,10 @@ constexpr Row pair(std::u16string_view key)
     return {key, RowKind::Pair, blank, 0, 0, {}};
 }
 
-constexpr Row list(std::u16string_view key, std::span<const int> baseWidths)
+constexpr Row list(std::u16string_view key, TimerPageKind page)
 {
-    return {key, RowKind::List, blank, 0, 0, baseWidths};
+    return {key, RowKind::List, blank, 0, 0, page};
 }
-
-// Column widths before the display scale.
-constexpr int standardWidths[] = {52, 52, 52, 52, 52, 52, 80, 80};
-constexpr int periodicalWidths[] = {52, 52, 52, 52, 52, 52, 44, 80, 80};
-constexpr int scheduleWidths[] = {52, 52, 52, 52, 52, 52, 52, 80, 80};
-constexpr int countdownWidths[] = {52, 52, 52, 52, 80, 80};
 
 // The window-position dialog's other labels and its button keep their form captions.
 constexpr Row moveRows[] = {
@@ -86,26 +81,26 @@ constexpr Row optionRows[] = {
     numbered(u"opt_popFor0", 0, 4), numbered(u"opt_popFor1", 1, 4), numbered(u"opt_popFor2", 1, 2),
     numbered(u"opt_popFor3", 1, 2), numbered(u"opt_popFor4", 1, 2),
 
-    text(u"tmr_lblTitle"), list(u"tmr_list", standardWidths),
+    text(u"tmr_lblTitle"), list(u"tmr_list", TimerPageKind::Standard),
     text(u"tmr_btnAll"), text(u"tmr_btnDel"), text(u"tmr_btnAdd"), text(u"tmr_lblWeek"),
     numbered(u"tmr_chkWeek", 1, 7),
     text(u"tmr_lblHour"), text(u"tmr_lblMinute"), text(u"tmr_lblSecond"), text(u"tmr_lblRepeat"),
     text(u"tmr_btnFor"), text(u"tmr_chkMsg"), text(u"tmr_lblMsg"),
 
-    text(u"tmp_lblTitle"), list(u"tmp_list", periodicalWidths),
+    text(u"tmp_lblTitle"), list(u"tmp_list", TimerPageKind::Periodical),
     text(u"tmp_btnAll"), text(u"tmp_btnDel"), text(u"tmp_btnAdd"), text(u"tmp_lblWeek"),
     numbered(u"tmp_chkWeek", 1, 7),
     text(u"tmp_lblHour1"), text(u"tmp_lblMinute1"), text(u"tmp_lblHour2"), text(u"tmp_lblMinute2"),
     text(u"tmp_lblMinPer1"), text(u"tmp_lblMinPer2"), text(u"tmp_lblRepeat"),
     text(u"tmp_btnFor"), text(u"tmp_chkMsg"), text(u"tmp_lblMsg"),
 
-    text(u"tms_lblTitle"), list(u"tms_list", scheduleWidths),
+    text(u"tms_lblTitle"), list(u"tms_list", TimerPageKind::Schedule),
     text(u"tms_btnAll"), text(u"tms_btnDel"), text(u"tms_btnAdd"), text(u"tms_chkUse"),
     text(u"tms_lblYear"), text(u"tms_lblMonth"), text(u"tms_lblDay"),
     text(u"tms_lblHour"), text(u"tms_lblMinute"), text(u"tms_lblSecond"), text(u"tms_lblRepeat"),
     text(u"tms_btnFor"), text(u"tms_chkMsg"), text(u"tms_lblMsg"),
 
-    text(u"tmc_lblTitle"), list(u"tmc_list", countdownWidths),
+    text(u"tmc_lblTitle"), list(u"tmc_list", TimerPageKind::Countdown),
     text(u"tmc_btnAll"), text(u"tmc_btnDel"), text(u"tmc_btnAdd"), text(u"tmc_chkUse"),
     text(u"tmc_lblMinute"), text(u"tmc_lblSecond1"), text(u"tmc_lblSecond2"),
     text(u"tmc_btnFor"), text(u"tmc_chkMsg"), text(u"tmc_lblMsg"),
@@ -193,12 +188,14 @@ std::vector<CtrlsKey> ctrlsKeys(CaptionForm form)
             for (int n = row.first; n <= row.last; ++n)
                 keys.push_back({numberedKey(row.key, {}, n), false});
             break;
-        case RowKind::List:
-            for (int c = 0; c < int(row.baseWidths.size()); ++c)
+        case RowKind::List: {
+            const int columns = int(timerPageSpec(row.list).columns.size());
+            for (int c = 0; c < columns; ++c)
                 keys.push_back({numberedKey(row.key, u"W", c), true});
-            for (int c = 0; c < int(row.baseWidths.size()); ++c)
+            for (int c = 0; c < columns; ++c)
                 keys.push_back({numberedKey(row.key, u"C", c), false});
             break;
+        }
         }
     }
     return keys;
@@ -232,11 +229,12 @@ ControlCaptions readControlCaptions(const IniDocument &file, CaptionForm form, d
         }
         case RowKind::List: {
             ListColumns columns{str(row.key), {}, {}};
-            for (int c = 0; c < int(row.baseWidths.size()); ++c) {
-                const int fallback = scaledByDisplay(row.baseWidths[size_t(c)], displayScale);
+            const std::span<const int> baseWidths = timerPageSpec(row.list).baseWidths;
+            for (int c = 0; c < int(baseWidths.size()); ++c) {
+                const int fallback = scaledByDisplay(baseWidths[size_t(c)], displayScale);
                 columns.widths.push_back(file.readInt(ctrlsSection, numberedKey(row.key, u"W", c), fallback));
             }
-            for (int c = 0; c < int(row.baseWidths.size()); ++c)
+            for (int c = 0; c < int(baseWidths.size()); ++c)
                 columns.captions.append(read(numberedKey(row.key, u"C", c), row.defaultText));
             captions.lists.push_back(std::move(columns));
             break;

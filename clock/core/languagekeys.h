@@ -97,6 +97,10 @@ inline constexpr LanguageKeyInfo languageKeys[] = {
     {u"main", u"langMainTimerSoundError2"},
     {u"main", u"langMainTimerSoundError3"},
     {u"main", u"langMainTimerSoundErrorC"},
+    {u"main", u"langMainSettingsNotSave1", u"The settings could not be saved:"},
+    {u"main", u"langMainSettingsNotSave3", u"The previous settings file is kept."},
+    {u"main", u"langMainMoveLeft", u"Left"},
+    {u"main", u"langMainMoveTop", u"Top"},
 
     {u"opt", u"langOptStartingHvTitle"},
     {u"opt", u"langOptStartingHvHour"},
@@ -181,6 +185,16 @@ inline constexpr LanguageKeyInfo languageKeys[] = {
     {u"opt", u"langOptAllTimerTextCut2", u"Characters kept:"},
     {u"opt", u"langOptAllTimerTextCut3", u"The rest was left out."},
     {u"opt", u"langOptAllTimerTextCutC", u"Text too long"},
+    {u"opt", u"langOptAllTimerNotSave1", u"This timer cannot be saved."},
+    {u"opt", u"langOptAllTimerNotSave21", u"The text in \"%1\" has %2 characters; at most %3 fit."},
+    {u"opt", u"langOptAllTimerNotSave22", u"The text in \"%1\" holds a line break."},
+    {u"opt", u"langOptAllTimerNotSave23", u"\"%2\" in \"%1\" does not fit the timer list."},
+    {u"opt", u"langOptAllTimerNotSave3", u"Correct it or delete it, then press OK again."},
+    {u"opt", u"langOptAllTimerNotSaveC", u"Timers"},
+    {u"opt", u"langOptAllTimerUse", u"Use"},
+    {u"opt", u"langOptFileClear", u"Clear"},
+    {u"opt", u"langOptLauncherUp", u"Up"},
+    {u"opt", u"langOptLauncherDown", u"Down"},
 };
 // clang-format on
 

@@ -60,6 +60,24 @@ int LanguageTable::number(LanguageKey key) const
     return m_numbers[key.index()];
 }
 
+QString LanguageTable::filled(LanguageKey key, std::initializer_list<QStringView> values) const
+{
+    const QString &pattern = text(key);
+    QString result;
+    result.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        const int n = i + 1 < pattern.size() ? pattern[i + 1].digitValue() : -1;
+        if (c == u'%' && n >= 1 && n <= int(values.size())) {
+            result += values.begin()[n - 1];
+            ++i;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 LanguageFont LanguageTable::font1() const
 {
     return {text(u"langFontName1"), number(u"langFontHeight1")};

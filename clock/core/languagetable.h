@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 
 namespace hv {
 
@@ -33,6 +34,10 @@ public:
 
     const QString &text(LanguageKey key) const;
     int number(LanguageKey key) const;
+    // The text with "%1", "%2", ... replaced by the values, in one pass so that a value holding
+    // "%2" stays as it is. A translation may leave a placeholder out or repeat it; one without a
+    // value stays as written.
+    QString filled(LanguageKey key, std::initializer_list<QStringView> values) const;
 
     // Font 1 is the dialogs' font, font 2 the timer lists'.
     LanguageFont font1() const;

@@ -400,8 +400,8 @@ void Tfrm_main::saveWindowPos()
 
 void Tfrm_main::reportSaveFailure(const QString &error)
 {
-    m_notifier.notifyFailure(applicationTitle.toString(),
-                             tr("The settings could not be saved:\n%1\nThe previous settings file is kept.").arg(error));
+    m_notifier.notifyFailure(applicationTitle.toString(), m_language.text(u"langMainSettingsNotSave1") + u'\n' + error
+                                                              + u'\n' + m_language.text(u"langMainSettingsNotSave3"));
 }
 
 void Tfrm_main::endClock()

@@ -150,7 +150,8 @@ void Tfrm_main::openMoveDialog(bool modal)
     if (!dialog.isVisible()) {
         resyncPosition();
         const MoveDialogOpening opening{moveDialogStart(m_settings, m_screens, m_moveMemory, frameGeometry()), pos(),
-                                        m_settings.frmTopCheck == 1, m_language.font1(), m_screens.displayScale()};
+                                        m_settings.frmTopCheck == 1, m_language.font1(), m_screens.displayScale(),
+                                        m_language.text(u"langMainMoveLeft"), m_language.text(u"langMainMoveTop")};
         dialog.prepare(opening, m_languageLoader);
     }
     if (modal) {

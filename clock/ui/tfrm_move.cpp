@@ -54,8 +54,6 @@ Tfrm_move::Tfrm_move(QWidget *parent)
 {
     setObjectName(QStringLiteral("frm_move"));
     setWindowTitle(QStringLiteral("Move"));
-    m_move_lblLeft->setText(QStringLiteral("Left"));
-    m_move_lblTop->setText(QStringLiteral("Top"));
     m_move_lblLeft->setBuddy(m_move_edtLeft);
     m_move_lblTop->setBuddy(m_move_edtTop);
     m_move_updwLeft->setObjectName(QStringLiteral("move_updwLeft"));
@@ -93,6 +91,8 @@ void Tfrm_move::prepare(const MoveDialogOpening &opening, LanguageLoader &langua
 {
     setFont(dialogFont(opening.font, opening.displayScale, QFont()));
     applyControlCaptions(*this, CaptionForm::Move, language, opening.displayScale);
+    m_move_lblLeft->setText(opening.leftCaption);
+    m_move_lblTop->setText(opening.topCaption);
     // Wide enough for any edge of a desktop, in the dialog's font.
     const int editWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("-000000")) + 12;
     m_move_edtLeft->setFixedWidth(editWidth);

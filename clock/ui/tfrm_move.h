@@ -23,6 +23,8 @@ struct MoveDialogOpening
     bool stayOnTop = false;  // frmTopCheck
     LanguageFont font;       // font 1 as the language file gives it
     double displayScale = 1.0;
+    QString leftCaption;     // the edits' labels, from the language table
+    QString topCaption;
 };
 
 // Sets the clock window's place by numbers. It never moves the window itself: OK hides the

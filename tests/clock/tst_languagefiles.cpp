@@ -40,15 +40,15 @@ private:
 
 void TestLanguageFiles::keyTableHasEveryValueOnce()
 {
-    // Four font values and 139 texts.
-    QCOMPARE(hv::languageKeyCount, size_t(143));
+    // Four font values and 153 texts.
+    QCOMPARE(hv::languageKeyCount, size_t(157));
     QSet<QString> names;
     int numbers = 0;
     for (const hv::LanguageKeyInfo &key : hv::languageKeys) {
         names.insert(str(key.key).toLower());
         numbers += key.type == hv::LanguageValue::Number;
     }
-    QCOMPARE(names.size(), 143);
+    QCOMPARE(names.size(), 157);
     QCOMPARE(numbers, 2);
 }
 
@@ -86,10 +86,10 @@ void TestLanguageFiles::everyKeyHasAValue()
     for (const hv::CaptionForm form : forms) {
         for (const hv::CtrlsKey &key : hv::ctrlsKeys(form)) {
             const std::optional<QString> value = file.value(hv::ctrlsSection, key.key);
-            // Widths are left out so that the scaled defaults apply; one that is there is a number.
+            // Widths are whole pixels, measured for the file's own texts and fonts.
             if (key.width) {
-                bool ok = true;
-                QVERIFY2(!value || (value->toInt(&ok) > 0 && ok), qPrintable(key.key));
+                bool ok = false;
+                QVERIFY2(value && value->toInt(&ok) > 0 && ok, qPrintable(key.key));
             } else {
                 QVERIFY2(value && !value->trimmed().isEmpty(), qPrintable(key.key));
             }

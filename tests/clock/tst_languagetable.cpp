@@ -40,6 +40,8 @@ private Q_SLOTS:
     void scaledFontHeight_data();
     void scaledFontHeight();
     void keysNamedAtRunTime();
+    void placeholdersFilledInOnePass_data();
+    void placeholdersFilledInOnePass();
 };
 
 void TestLanguageTable::missingFileGivesDefaultsAndSavesItsPath_data()
@@ -192,6 +194,33 @@ void TestLanguageTable::keysNamedAtRunTime()
     QCOMPARE(exit->index(), hv::LanguageKey(u"langPopupExit").index());
     QVERIFY(!hv::LanguageKey::find(u"langPopupExit2"));
     QVERIFY(!hv::LanguageKey::find(u"move_caption")); // a "ctrls" key is not in the table
+}
+
+void TestLanguageTable::placeholdersFilledInOnePass_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("in order") << u"%1 has %2 of %3"_s << u"Time has 7 of 9"_s;
+    QTest::newRow("another order") << u"\u300c%1\u300d\u306e%3\u4e2d%2"_s << u"\u300cTime\u300d\u306e9\u4e2d7"_s;
+    QTest::newRow("repeated, some left out") << u"%1/%1"_s << u"Time/Time"_s;
+    QTest::newRow("none at all") << u"No place"_s << u"No place"_s;
+    QTest::newRow("beyond the values") << u"%4 %0 %"_s << u"%4 %0 %"_s;
+    QTest::newRow("a percent before one") << u"100%%2"_s << u"100%7"_s;
+}
+
+void TestLanguageTable::placeholdersFilledInOnePass()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = QDir(dir.path()).filePath(u"pattern.str"_s);
+    writeBytes(path, "[opt]\r\nlangOptAllTimerNotSave21=" + text.toUtf8() + "\r\n");
+    const LanguageTable table = LanguageTable::load(path);
+    // A value that holds a placeholder is not filled in again.
+    QCOMPARE(table.filled(u"langOptAllTimerNotSave21", {u"Time", u"7", u"9"}), expected);
+    QCOMPARE(table.filled(u"langOptAllTimerNotSave21", {u"%2", u"%1", u"%3"}),
+             QString(expected).replace(u"Time"_s, u"%2"_s).replace(u'7', u"%1"_s).replace(u'9', u"%3"_s));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageTable)

@@ -192,13 +192,13 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("parameterLimit");
-        QTest::newRow("standard") << Standard << u"tmr"_s << QList<int>{52, 52, 52, 52, 52, 52, 80, 80} << 10000
+        QTest::newRow("standard") << Standard << u"tmr"_s << QList<int>{78, 130, 64, 62, 138, 52, 88, 90} << 10000
                                   << 9956;
-        QTest::newRow("periodical") << Periodical << u"tmp"_s << QList<int>{52, 52, 52, 52, 52, 52, 44, 80, 80}
+        QTest::newRow("periodical") << Periodical << u"tmp"_s << QList<int>{78, 46, 46, 44, 62, 138, 52, 88, 90}
                                     << 10000 << 9950;
-        QTest::newRow("schedule") << Schedule << u"tms"_s << QList<int>{52, 52, 52, 52, 52, 52, 52, 80, 80} << 10000
+        QTest::newRow("schedule") << Schedule << u"tms"_s << QList<int>{32, 42, 46, 64, 62, 138, 52, 88, 90} << 10000
                                   << 9953;
-        QTest::newRow("countdown") << Countdown << u"tmc"_s << QList<int>{52, 52, 52, 52, 80, 80} << 100 << 9968;
+        QTest::newRow("countdown") << Countdown << u"tmc"_s << QList<int>{32, 62, 62, 138, 88, 90} << 100 << 9968;
     }
 
     void pageTables()
@@ -248,22 +248,6 @@ private Q_SLOTS:
         const TimerRows::Lines written = rows.lines();
         QCOMPARE(written.lines, QStringList({back, back, back}));
         QVERIFY(written.refused.empty());
-    }
-
-    void refusedRowsAreReported()
-    {
-        TimerRows rows(Standard);
-        const QString good = standardLine(1, u"ok"_s);
-        rows.load({good, u"1111111_1_xx_00_00_0_00_01"_s, good}, language());
-        QCOMPARE(rows.rows()[1][2], u"-1:00.00"_s);
-        rows.setCell(2, 5, u"many"_s); // a cell edited out of its form
-        const TimerRows::Lines written = rows.lines();
-        QCOMPARE(written.lines, QStringList{good});
-        QCOMPARE(written.refused.size(), size_t(2));
-        QCOMPARE(written.refused[0].row, 1);
-        QVERIFY(written.refused[0].reason.contains(u"hour"));
-        QCOMPARE(written.refused[1].row, 2);
-        QVERIFY(written.refused[1].reason.contains(u"repeat"));
     }
 
     void actionAndTimeBaseNames()

@@ -76,7 +76,7 @@ R withTexts(R record, const QString &parameter, const QString &message)
 QString lineOf(const RecordLine &written)
 {
     if (const auto *refusal = std::get_if<hv::RecordRefusal>(&written))
-        return u"refused: "_s + refusal->reason;
+        return u"refused: "_s + refusal->field.toString() + u' ' + refusal->value;
     return std::get<QString>(written);
 }
 
@@ -259,17 +259,18 @@ void TestTimerRecords::textLimits_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("parameterLength");
     QTest::addColumn<int>("messageLength");
-    QTest::addColumn<QString>("refusal"); // empty: written, and it reads back the same
+    QTest::addColumn<QString>("refusedText"); // empty: written, and it reads back the same
+    QTest::addColumn<int>("limit");
 
-    QTest::newRow("standard, longest parameter") << int(Standard) << 9956 << 9999 << QString();
-    QTest::newRow("standard, one more") << int(Standard) << 9957 << 0 << u"at most 9956"_s;
-    QTest::newRow("periodical, longest parameter") << int(Periodical) << 9950 << 0 << QString();
-    QTest::newRow("periodical, one more") << int(Periodical) << 9951 << 0 << u"at most 9950"_s;
-    QTest::newRow("schedule, longest parameter") << int(Schedule) << 9953 << 0 << QString();
-    QTest::newRow("schedule, one more") << int(Schedule) << 9954 << 0 << u"at most 9953"_s;
-    QTest::newRow("countdown, longest parameter") << int(Countdown) << 9968 << 0 << QString();
-    QTest::newRow("countdown, one more") << int(Countdown) << 9969 << 0 << u"at most 9968"_s;
-    QTest::newRow("message of 10000") << int(Periodical) << 0 << 10000 << u"at most 9999"_s;
+    QTest::newRow("standard, longest parameter") << int(Standard) << 9956 << 9999 << QString() << 0;
+    QTest::newRow("standard, one more") << int(Standard) << 9957 << 0 << u"parameter"_s << 9956;
+    QTest::newRow("periodical, longest parameter") << int(Periodical) << 9950 << 0 << QString() << 0;
+    QTest::newRow("periodical, one more") << int(Periodical) << 9951 << 0 << u"parameter"_s << 9950;
+    QTest::newRow("schedule, longest parameter") << int(Schedule) << 9953 << 0 << QString() << 0;
+    QTest::newRow("schedule, one more") << int(Schedule) << 9954 << 0 << u"parameter"_s << 9953;
+    QTest::newRow("countdown, longest parameter") << int(Countdown) << 9968 << 0 << QString() << 0;
+    QTest::newRow("countdown, one more") << int(Countdown) << 9969 << 0 << u"parameter"_s << 9968;
+    QTest::newRow("message of 10000") << int(Periodical) << 0 << 10000 << u"message"_s << 9999;
 }
 
 void TestTimerRecords::textLimits()
@@ -277,16 +278,18 @@ void TestTimerRecords::textLimits()
     QFETCH(int, kind);
     QFETCH(int, parameterLength);
     QFETCH(int, messageLength);
-    QFETCH(QString, refusal);
+    QFETCH(QString, refusedText);
+    QFETCH(int, limit);
     const QString parameter(parameterLength, u'p');
     const QString message(messageLength, u'm');
     const RecordLine line = written(kind, parameter, message);
-    if (refusal.isEmpty()) {
+    if (refusedText.isEmpty()) {
         QVERIFY2(std::holds_alternative<QString>(line), qPrintable(lineOf(line)));
         QVERIFY(readsBack(kind, std::get<QString>(line), parameter, message));
     } else {
-        QVERIFY(std::holds_alternative<hv::RecordRefusal>(line));
-        QVERIFY2(lineOf(line).contains(refusal), qPrintable(lineOf(line)));
+        const int length = int((refusedText == u"parameter" ? parameter : message).size());
+        QCOMPARE(std::get<hv::RecordRefusal>(line),
+                 (hv::RecordRefusal{hv::RecordRefusal::Fault::TextTooLong, refusedText, {}, length, limit}));
     }
 }
 
@@ -294,16 +297,19 @@ void TestTimerRecords::fieldsThatDoNotFitAreRefused()
 {
     StandardRecord hour = standardRecord();
     hour.hour = 100;
-    QCOMPARE(lineOf(hour.toLine()), u"refused: hour 100 does not fit its 2 digits"_s);
+    using Fault = hv::RecordRefusal::Fault;
+    QCOMPARE(std::get<hv::RecordRefusal>(hour.toLine()), (hv::RecordRefusal{Fault::FieldUnfit, u"hour", u"100"_s, 0, 2}));
     ScheduleRecord repeat = scheduleRecord();
     repeat.repeatCount = -1;
-    QCOMPARE(lineOf(repeat.toLine()), u"refused: repeat count -1 does not fit its 2 digits"_s);
+    QCOMPARE(std::get<hv::RecordRefusal>(repeat.toLine()),
+             (hv::RecordRefusal{Fault::FieldUnfit, u"repeat count", u"-1"_s, 0, 2}));
     CountdownRecord action = countdownRecord();
     action.action = u"1"_s;
-    QCOMPARE(lineOf(action.toLine()), u"refused: action code \"1\" is not 2 characters"_s);
+    QCOMPARE(std::get<hv::RecordRefusal>(action.toLine()),
+             (hv::RecordRefusal{Fault::FieldUnfit, u"action code", u"1"_s, 0, 2}));
     CountdownRecord lineBreak = countdownRecord();
     lineBreak.message = u"two\nlines"_s;
-    QVERIFY(lineOf(lineBreak.toLine()).contains(u"line break"_s));
+    QCOMPARE(std::get<hv::RecordRefusal>(lineBreak.toLine()), (hv::RecordRefusal{Fault::LineBreak, u"message", {}, 0, 0}));
 }
 
 void TestTimerRecords::queueEntry_data()

@@ -165,13 +165,13 @@ void TestControlCaptions::optionsDialogFromFile()
     QCOMPARE(form.sortAction->text(), u"Horvane run time"_s);
     QCOMPARE(form.find<QLabel>(u"tmr_lblSelect"_s)->text(), u"24時間タイマー :"_s); // no key: kept
 
-    // Widths: 52 and 80 at 150 %, one from the file, a broken one at its default.
+    // Widths: the base widths at 150 %, one from the file, a broken one at its default.
     QCOMPARE(form.standardList->columnCount(), 8);
-    QCOMPARE(columnWidths(*form.standardList, 8), (QList<int>{78, 78, 99, 78, 78, 78, 120, 120}));
+    QCOMPARE(columnWidths(*form.standardList, 8), (QList<int>{117, 195, 99, 93, 207, 78, 132, 135}));
     QCOMPARE(form.standardList->headerItem()->text(0), u"Weekdays"_s);
     QCOMPARE(form.standardList->headerItem()->text(1), u" "_s);
     QCOMPARE(form.model.headerData(1, Qt::Horizontal).toString(), u"Duration"_s);
-    QCOMPARE(columnWidths(*form.countdownList, 6), (QList<int>{78, 78, 78, 78, 120, 120}));
+    QCOMPARE(columnWidths(*form.countdownList, 6), (QList<int>{48, 93, 93, 207, 132, 135}));
     QCOMPARE(settings.langFileName, path);
 }
 
@@ -221,7 +221,7 @@ void TestControlCaptions::savedWidthsWinOverTheLanguageFile()
         auto *periodical = add<QTreeWidget>(*form.standard, u"tmp_list"_s);
         hv::applyControlCaptions(form.dialog, captions);
         const int last = listColumn == 1 ? 200 : 151;
-        QCOMPARE(columnWidths(*periodical, 9), (QList<int>{78, 78, 78, 78, 78, 78, 66, 150, last}));
+        QCOMPARE(columnWidths(*periodical, 9), (QList<int>{117, 69, 69, 66, 93, 207, 78, 150, last}));
     }
 }
 

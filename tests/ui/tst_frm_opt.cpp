@@ -291,8 +291,15 @@ void TestFrmOpt::damagedTimerKeepsTheDialogOpen()
     QCOMPARE(dialog->QDialog::result(), int(QDialog::Rejected)); // still open, not accepted
     QCOMPARE(control<QTabWidget>(*dialog, u"opt_page"_s)->currentWidget()->objectName(), u"tab_tms"_s);
     QCOMPARE(m_host.notices.size(), size_t(1));
-    QVERIFY(!m_host.notices.front().texts.line2.isEmpty());
-    QCOMPARE(control<QTreeView>(*dialog, u"tms_list"_s)->currentIndex().row(), 1);
+    // The language file of this test has none of the notice's keys: the English defaults, with
+    // the column by its caption and the cell as it shows.
+    const QTreeView *list = control<QTreeView>(*dialog, u"tms_list"_s);
+    const QString year = list->model()->index(1, 1).data().toString();
+    QCOMPARE(m_host.notices.front().texts,
+             (MessageTexts{u"Timers"_s, u"This timer cannot be saved."_s,
+                           u"\"%1\" in \"C:tms_listC1\" does not fit the timer list."_s.arg(year),
+                           u"Correct it or delete it, then press OK again."_s}));
+    QCOMPARE(list->currentIndex().row(), 1);
 }
 
 void TestFrmOpt::versionMessage()

@@ -124,12 +124,15 @@ void TestTfrmMove::captionAndFontFromTheLanguage()
     f.settings.langFileName = path;
     hv::MoveDialogOpening scaled = opening();
     scaled.displayScale = 1.5;
+    scaled.leftCaption = u"\u5de6"_s;
+    scaled.topCaption = u"\u4e0a"_s;
     hv::LanguageLoader loader(f.settings, f.dir.path());
     f.dialog.prepare(scaled, loader);
 
     QCOMPARE(f.dialog.windowTitle(), u"Position"_s);
-    // The labels are not the file's to caption.
-    QCOMPARE(f.dialog.findChild<QLabel *>(u"move_lblLeft"_s)->text(), u"Left"_s);
+    // The labels come with the language table's texts, not from "ctrls".
+    QCOMPARE(f.dialog.findChild<QLabel *>(u"move_lblLeft"_s)->text(), u"\u5de6"_s);
+    QCOMPARE(f.dialog.findChild<QLabel *>(u"move_lblTop"_s)->text(), u"\u4e0a"_s);
     QCOMPARE(f.dialog.font().pixelSize(), 18);
     QCOMPARE(f.edit(u"move_edtLeft"_s)->font().pixelSize(), 18);
 }

@@ -73,7 +73,7 @@ QString QueueEntry::toString() const
     fitted.timeBase = fittedCharacter(timeBase);
     fitted.parameter.replace(u'\r', u' ').replace(u'\n', u' ');
     fitted.message.replace(u'\r', u' ').replace(u'\n', u' ');
-    const RecordLine written = recordlayout::format<QueueEntry>(fitted, entryFields, false, u"an entry");
+    const RecordLine written = recordlayout::format<QueueEntry>(fitted, entryFields, false);
     return std::get<QString>(written);
 }
 

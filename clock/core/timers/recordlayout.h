@@ -26,13 +26,26 @@ struct WeekdayMask
     bool operator==(const WeekdayMask &) const = default;
 };
 
-// Why a record could not be written: a value that does not fit its field, or a text that would
-// need a fifth digit in a length or position field, or a line break.
+// Why a record could not be written: a text that would need a fifth digit in a length or
+// position field, a line break in a text, or a value that does not fit its field. The reader
+// puts it into words (the options dialog: in the user's language).
 struct RecordRefusal
 {
-    QString reason;
+    enum class Fault { TextTooLong, LineBreak, FieldUnfit };
+
+    Fault fault = Fault::FieldUnfit;
+    // The field's name in the record layout ("hour", "repeat count"); "parameter" or "message"
+    // for the texts.
+    QStringView field;
+    QString value;  // FieldUnfit: the value as it would be written
+    int length = 0; // TextTooLong: the text's characters
+    int limit = 0;  // TextTooLong: the most the text may have; FieldUnfit: the field's width
+
     bool operator==(const RecordRefusal &) const = default;
 };
+
+inline constexpr QStringView parameterTextName = u"parameter";
+inline constexpr QStringView messageTextName = u"message";
 
 // A record's line, or why it cannot be written.
 using RecordLine = std::variant<QString, RecordRefusal>;
@@ -114,21 +127,19 @@ R parse(QStringView line, std::span<const Field<R>> fields, bool separated)
 // Writes the fields in order and the texts after them, or refuses what would not read back the
 // same.
 template <class R>
-RecordLine format(const R &record, std::span<const Field<R>> fields, bool separated, QStringView kind)
+RecordLine format(const R &record, std::span<const Field<R>> fields, bool separated)
 {
-    using namespace Qt::StringLiterals;
+    using Fault = RecordRefusal::Fault;
     const int fixed = fixedLength(fields, separated);
-    const qsizetype parameterLimit = largestFieldNumber - fixed - 1;
+    const int parameterLimit = largestFieldNumber - fixed - 1;
     if (record.parameter.size() > parameterLimit)
-        return RecordRefusal{u"the parameter text has %1 characters; %2 holds at most %3"_s.arg(record.parameter.size())
-                                 .arg(kind)
-                                 .arg(parameterLimit)};
+        return RecordRefusal{Fault::TextTooLong, parameterTextName, {}, int(record.parameter.size()), parameterLimit};
     if (record.message.size() > largestFieldNumber)
-        return RecordRefusal{u"the message text has %1 characters; a record holds at most %2"_s
-                                 .arg(record.message.size())
-                                 .arg(largestFieldNumber)};
-    if (holdsLineBreak(record.parameter) || holdsLineBreak(record.message))
-        return RecordRefusal{u"a text of a record cannot hold a line break"_s};
+        return RecordRefusal{Fault::TextTooLong, messageTextName, {}, int(record.message.size()), largestFieldNumber};
+    if (holdsLineBreak(record.parameter))
+        return RecordRefusal{Fault::LineBreak, parameterTextName, {}, 0, 0};
+    if (holdsLineBreak(record.message))
+        return RecordRefusal{Fault::LineBreak, messageTextName, {}, 0, 0};
 
     QString line;
     line.reserve(fixed + record.parameter.size() + record.message.size());
@@ -155,10 +166,10 @@ RecordLine format(const R &record, std::span<const Field<R>> fields, bool separa
         if (numeric) {
             text = QString::number(number);
             if (number < 0 || text.size() > field.width)
-                return RecordRefusal{u"%1 %2 does not fit its %3 digits"_s.arg(field.name).arg(number).arg(field.width)};
+                return RecordRefusal{Fault::FieldUnfit, field.name, text, 0, field.width};
             text = text.rightJustified(field.width, u'0');
         } else if (text.size() != field.width || holdsLineBreak(text)) {
-            return RecordRefusal{u"%1 \"%2\" is not %3 characters"_s.arg(field.name, text).arg(field.width)};
+            return RecordRefusal{Fault::FieldUnfit, field.name, text, 0, field.width};
         }
         line += text;
         if (separated)

@@ -116,7 +116,7 @@ StandardRecord StandardRecord::fromLine(QStringView line)
 
 RecordLine StandardRecord::toLine() const
 {
-    return recordlayout::format<StandardRecord>(*this, standardFields, true, u"a standard record");
+    return recordlayout::format<StandardRecord>(*this, standardFields, true);
 }
 
 PeriodicalRecord PeriodicalRecord::fromLine(QStringView line)
@@ -126,7 +126,7 @@ PeriodicalRecord PeriodicalRecord::fromLine(QStringView line)
 
 RecordLine PeriodicalRecord::toLine() const
 {
-    return recordlayout::format<PeriodicalRecord>(*this, periodicalFields, true, u"a periodical record");
+    return recordlayout::format<PeriodicalRecord>(*this, periodicalFields, true);
 }
 
 ScheduleRecord ScheduleRecord::fromLine(QStringView line)
@@ -136,7 +136,7 @@ ScheduleRecord ScheduleRecord::fromLine(QStringView line)
 
 RecordLine ScheduleRecord::toLine() const
 {
-    return recordlayout::format<ScheduleRecord>(*this, scheduleFields, true, u"a schedule record");
+    return recordlayout::format<ScheduleRecord>(*this, scheduleFields, true);
 }
 
 CountdownRecord CountdownRecord::fromLine(QStringView line)
@@ -146,7 +146,7 @@ CountdownRecord CountdownRecord::fromLine(QStringView line)
 
 RecordLine CountdownRecord::toLine() const
 {
-    return recordlayout::format<CountdownRecord>(*this, countdownFields, true, u"a countdown record");
+    return recordlayout::format<CountdownRecord>(*this, countdownFields, true);
 }
 
 int CountdownRecord::durationSeconds() const

@@ -1,5 +1,6 @@
 #include "clock/ui/options/languagepage.h"
 
+#include "clock/core/languagetable.h"
 #include "clock/core/settings.h"
 #include "clock/ui/options/optionsservices.h"
 #include "clock/ui/options/pagewidgets.h"
@@ -37,7 +38,7 @@ LanguagePage::LanguagePage(OptionsServices &services, QWidget *parent)
     auto *input = named<QPushButton>(this, QStringLiteral("lang_inputFile"));
     input->setText(QStringLiteral("..."));
     auto *clear = named<QPushButton>(this, QStringLiteral("lang_clearFile"));
-    clear->setText(QStringLiteral("Clear"));
+    clear->setText(services.language().text(u"langOptFileClear"));
     row->addWidget(input);
     row->addWidget(clear);
     layout->addLayout(row);

@@ -75,12 +75,12 @@ LauncherPage::LauncherPage(OptionsServices &services, QWidget *parent)
     setObjectName(u"tab_launcher"_s);
     m_laun_lblTitle->setText(u"Launcher"_s);
     m_laun_input->setText(u"..."_s);
-    m_laun_clear->setText(u"Clear"_s);
+    m_laun_clear->setText(services.language().text(u"langOptFileClear"));
     m_laun_btnAdd->setText(u"Add"_s);
     m_laun_btnDel->setText(u"Delete"_s);
     m_laun_btnAll->setText(u"Delete all"_s);
-    m_laun_btnUp->setText(u"Up"_s);
-    m_laun_btnDown->setText(u"Down"_s);
+    m_laun_btnUp->setText(services.language().text(u"langOptLauncherUp"));
+    m_laun_btnDown->setText(services.language().text(u"langOptLauncherDown"));
     m_laun_lblCount->setText(u"0"_s);
     m_laun_lblIcon->setText(u"Icon"_s);
     m_laun_imgIcon->setFixedSize(previewSize, previewSize);

@@ -58,7 +58,7 @@ SkinPage::SkinPage(OptionsServices &services, QWidget *parent)
     auto *input = named<QPushButton>(group, QStringLiteral("skin_inputMain"));
     input->setText(QStringLiteral("..."));
     auto *clear = named<QPushButton>(group, QStringLiteral("skin_clearMain"));
-    clear->setText(QStringLiteral("Clear"));
+    clear->setText(services.language().text(u"langOptFileClear"));
     fileRow->addWidget(input);
     fileRow->addWidget(clear);
     groupLayout->addLayout(fileRow);

@@ -176,9 +176,10 @@ void Tfrm_opt::accept()
             const TimerRows::RefusedRow &refused = lines.refused.front();
             m_opt_page->setCurrentWidget(m_timerPages[i]);
             m_timerPages[i]->showRow(refused.row);
-            m_host.showNotice(Notice{{windowTitle(), QStringLiteral("This timer cannot be saved:"), refused.reason,
-                                      QStringLiteral("Correct it or delete it, then press OK again.")},
-                                     1});
+            const QAbstractItemModel &model = *m_timerPages[i]->list().model();
+            m_host.showNotice(refusedRowNotice(refused.refusal,
+                                               model.headerData(refused.column, Qt::Horizontal).toString(),
+                                               model.index(refused.row, refused.column).data().toString(), m_language));
             return;
         }
         timerLines[i] = lines.lines;

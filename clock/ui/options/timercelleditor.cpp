@@ -1,5 +1,6 @@
 #include "clock/ui/options/timercelleditor.h"
 
+#include "clock/core/languagetable.h"
 #include "clock/ui/options/pagewidgets.h"
 
 #include "widgets/numberedit.h"
@@ -24,7 +25,8 @@ bool isTextColumn(TimerColumn column)
 
 } // namespace
 
-TimerCellEditor::TimerCellEditor(const TimerPageSpec &spec, int column, QWidget *parent)
+TimerCellEditor::TimerCellEditor(const TimerPageSpec &spec, int column, const LanguageTable &language,
+                                 QWidget *parent)
     : QFrame(parent)
     , m_column(spec.columns[size_t(column)])
 {
@@ -41,7 +43,7 @@ TimerCellEditor::TimerCellEditor(const TimerPageSpec &spec, int column, QWidget 
         break;
     case TimerColumn::Enabled:
     case TimerColumn::MessageFlag:
-        m_boxes.push_back(new QCheckBox(QStringLiteral("Use"), this));
+        m_boxes.push_back(new QCheckBox(language.text(u"langOptAllTimerUse"), this));
         break;
     case TimerColumn::Time:
         addNumber(0, 99);

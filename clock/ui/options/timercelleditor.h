@@ -12,6 +12,7 @@ class QLineEdit;
 
 namespace hv {
 
+class LanguageTable;
 class NumberEdit;
 
 // The small panel laid over one cell of a timer list to edit it in place: seven boxes for the
@@ -20,8 +21,9 @@ class NumberEdit;
 class TimerCellEditor : public QFrame
 {
 public:
-    // The panel of one column of the page (objectName "<prefix>_sub<column + 1>_pnl").
-    TimerCellEditor(const TimerPageSpec &spec, int column, QWidget *parent);
+    // The panel of one column of the page (objectName "<prefix>_sub<column + 1>_pnl"); a flag's
+    // box takes its caption from the language.
+    TimerCellEditor(const TimerPageSpec &spec, int column, const LanguageTable &language, QWidget *parent);
 
     TimerColumn column() const { return m_column; }
     // Shows the row's values over the cell and takes the focus.

@@ -54,7 +54,7 @@ TimerInputPanel::TimerInputPanel(const TimerPageSpec &spec, const LanguageTable 
     }
     if (has(spec, TimerColumn::Enabled)) {
         m_chkUse = named<QCheckBox>(this, name(u"chkUse"));
-        m_chkUse->setText(QStringLiteral("Use"));
+        m_chkUse->setText(language.text(u"langOptAllTimerUse"));
         first->addWidget(m_chkUse);
     }
     if (has(spec, TimerColumn::TimeBase)) {

@@ -109,7 +109,8 @@ TimerPageWidget::TimerPageWidget(TimerPageKind kind, OptionsServices &services, 
     for (int column = 0; column < int(m_spec.columns.size()); ++column) {
         const TimerColumn kindOf = m_spec.columns[size_t(column)];
         const bool byMenu = kindOf == TimerColumn::TimeBase || kindOf == TimerColumn::Action;
-        TimerCellEditor *editor = byMenu ? nullptr : new TimerCellEditor(m_spec, column, m_list->viewport());
+        TimerCellEditor *editor =
+            byMenu ? nullptr : new TimerCellEditor(m_spec, column, services.language(), m_list->viewport());
         if (editor)
             editor->onCommit = [this, column] { commitCell(column); };
         if (editor && editor->textEdit())

@@ -131,6 +131,14 @@ Notice fullListNotice(TimerPageKind kind, const LanguageTable &language);
 // number of characters kept.
 Notice textCutNotice(int kept, const LanguageTable &language);
 
+// The page's column that shows a field of its record (by the field's name in the record
+// layout), or -1.
+int columnShowing(TimerPageKind kind, QStringView field);
+// What OK tells the user about a row it cannot save: the column by its caption, and the cell's
+// text when its value does not fit.
+Notice refusedRowNotice(const RecordRefusal &refusal, const QString &caption, const QString &cell,
+                        const LanguageTable &language);
+
 // Files dropped on the countdown page's parameter edit: exactly one becomes the parameter (and
 // the page's action 04); several give the countdown's full-list notice; none does nothing.
 struct ParameterDrop
@@ -156,11 +164,13 @@ public:
 
     // The list's lines in display order. A row whose record refuses to be written (a field a
     // damaged line left unreadable, or a cell edited out of its form) is left out and reported
-    // with its index and the reason, so that OK can tell the user instead of losing it unseen.
+    // with its index, the column at fault and why, so that OK can tell the user instead of
+    // losing it unseen.
     struct RefusedRow
     {
         int row = 0;
-        QString reason;
+        int column = -1; // the column that shows the field at fault
+        RecordRefusal refusal;
         bool operator==(const RefusedRow &) const = default;
     };
     struct Lines

@@ -10,19 +10,21 @@ namespace {
 
 using enum TimerColumn;
 
+// Column widths before the display scale: wide enough for the widest value of each column and
+// the English caption at a 12-pixel sans-serif font, for a language file that names none.
 constexpr TimerColumn standardColumns[] = {Weekdays, TimeBase, Time, MessageFlag, Action, Repeat, Parameter, Message};
-constexpr int standardWidths[] = {52, 52, 52, 52, 52, 52, 80, 80};
+constexpr int standardWidths[] = {78, 130, 64, 62, 138, 52, 88, 90};
 
 constexpr TimerColumn periodicalColumns[] = {Weekdays,    Start,  End,    Period,    MessageFlag,
                                              Action, Repeat, Parameter, Message};
-constexpr int periodicalWidths[] = {52, 52, 52, 52, 52, 52, 44, 80, 80};
+constexpr int periodicalWidths[] = {78, 46, 46, 44, 62, 138, 52, 88, 90};
 
 constexpr TimerColumn scheduleColumns[] = {Enabled, Year,   MonthDay,  Time,   MessageFlag,
                                            Action,  Repeat, Parameter, Message};
-constexpr int scheduleWidths[] = {52, 52, 52, 52, 52, 52, 52, 80, 80};
+constexpr int scheduleWidths[] = {32, 42, 46, 64, 62, 138, 52, 88, 90};
 
 constexpr TimerColumn countdownColumns[] = {Enabled, Duration, MessageFlag, Action, Parameter, Message};
-constexpr int countdownWidths[] = {52, 52, 52, 52, 80, 80};
+constexpr int countdownWidths[] = {32, 62, 62, 138, 88, 90};
 
 static_assert(std::size(standardColumns) == std::size(standardWidths));
 static_assert(std::size(periodicalColumns) == std::size(periodicalWidths));

@@ -115,10 +115,12 @@ TimerRows::Lines TimerRows::lines() const
     result.lines.reserve(qsizetype(m_rows.size()));
     for (size_t i = 0; i < m_rows.size(); ++i) {
         RecordLine line = lineFromRow(m_kind, m_rows[i]);
-        if (QString *written = std::get_if<QString>(&line))
+        if (QString *written = std::get_if<QString>(&line)) {
             result.lines.append(std::move(*written));
-        else
-            result.refused.push_back({int(i), std::get<RecordRefusal>(line).reason});
+        } else {
+            const RecordRefusal &refusal = std::get<RecordRefusal>(line);
+            result.refused.push_back({int(i), columnShowing(m_kind, refusal.field), refusal});
+        }
     }
     return result;
 }
