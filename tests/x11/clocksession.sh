@@ -77,3 +77,51 @@ wait_for_exit() {
   done
   fail "the clock did not end"
 }
+
+# Polls a command every 0.1 s for up to 10 s.
+wait_until() {
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The clock's visible window with the given title. xdotool's name search does not match a title
+# outside Latin-1, so the title is read as the UTF-8 property the toolkit sets.
+titled() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    if LC_ALL=C.UTF-8 xprop -id "$w" _NET_WM_NAME 2>/dev/null | grep -qF "= \"$1\""; then
+      echo "$w"
+      return
+    fi
+  done
+}
+
+wait_titled() {
+  local w=""
+  for _ in $(seq 1 100); do
+    w=$(titled "$1")
+    [ -n "$w" ] && break
+    sleep 0.1
+  done
+  echo "$w"
+}
+
+# Opens the options dialog titled $1 from the built-in skin's Opt button (at 149,42) and
+# activates it; its window is left in $dialog. The pointer comes from elsewhere, so that a new
+# clock sees it arrive.
+open_options() {
+  local x y
+  read -r x y _ _ < <(geometry)
+  xdotool mousemove 0 0 sleep 0.3 mousemove $((x + 153)) $((y + 46)) sleep 0.3 click 1
+  dialog=$(wait_titled "$1")
+  [ -n "$dialog" ] || fail "the Opt button opened no options dialog titled $1"
+  # The dialog may be hidden and shown again while it settles (its stay-on-top flag): look again.
+  sleep 0.5
+  dialog=$(wait_titled "$1")
+  [ -n "$dialog" ] || fail "the options dialog titled $1 went away"
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  sleep 0.3
+}

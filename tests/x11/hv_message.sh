@@ -13,14 +13,6 @@ shots=$(cd "$(dirname "$hv")/.." && pwd)/screenshots
 # shellcheck source=tests/x11/clocksession.sh
 . "$here/clocksession.sh"
 
-# Polls a command every 0.1 s for up to 15 s.
-wait_until() {
-  for _ in $(seq 1 150); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 found() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown() { [ -n "$(found "$1")" ]; }
 gone() { ! shown "$1"; }
@@ -119,13 +111,7 @@ done
 record_in 12 three > "$data/s001Stan.dat"
 write_settings 300 200 hvSaveLimit=0 frmTopCheck=1
 start_clock
-read -r x y _ _ < <(geometry)
-# The built-in skin's Opt button sits at 149,42.
-xdotool mousemove $((x + 153)) $((y + 46)) sleep 0.3 click 1
-wait_until shown '^Options$' || fail "the Opt button opened no options dialog"
-dialog=$(found '^Options$')
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-sleep 0.3
+open_options Options
 # Version is the last control of the dialog: one step back from the first.
 xdotool key --window "$dialog" shift+Tab sleep 0.2 key --window "$dialog" space
 wait_until shown '^Version$' || fail "Version showed no notice"

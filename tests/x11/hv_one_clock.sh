@@ -18,15 +18,6 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
 
-# Polls a command every 0.1 s for up to 5 s.
-wait_until() {
-  for _ in $(seq 1 50); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Names, sizes, times and bytes of everything in the folder, the folder's own times included.
 folder_state() {
   (cd "$data" && find . -printf '%p %s %T@ %C@\n' | sort && find . -type f -exec sha256sum {} + | sort)

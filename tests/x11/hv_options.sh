@@ -15,19 +15,7 @@ here=$(dirname "$0")
 start_window_manager
 write_settings 300 200 hvSaveLimit=0 popMoveCount=0
 start_clock
-read -r x y _ _ < <(geometry)
-
-# The built-in skin's Opt button sits at 149,42.
-xdotool mousemove $((x + 153)) $((y + 46)) sleep 0.3 click 1
-dialog=""
-for _ in $(seq 1 50); do
-  dialog=$(xdotool search --onlyvisible --name '^Options$' 2>/dev/null | head -n 1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || fail "the Opt button opened no options dialog"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-sleep 0.5
+open_options Options
 
 mkdir -p "$shots"
 pages=(standard periodical schedule countdown launcher clipboard skin language custom)

@@ -34,28 +34,6 @@ write_lists() {
   done
 }
 
-# The clock's visible window with the given title. xdotool's name search does not match a title
-# outside Latin-1, so the title is read as the UTF-8 property the toolkit sets.
-titled() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    if LC_ALL=C.UTF-8 xprop -id "$w" _NET_WM_NAME 2>/dev/null | grep -qF "= \"$1\""; then
-      echo "$w"
-      return
-    fi
-  done
-}
-
-wait_titled() {
-  local w=""
-  for _ in $(seq 1 100); do
-    w=$(titled "$1")
-    [ -n "$w" ] && break
-    sleep 0.1
-  done
-  echo "$w"
-}
-
 start_window_manager
 mkdir -p "$shots"
 pages=(standard periodical schedule countdown)
@@ -70,22 +48,10 @@ for language in en ja; do
   write_settings 300 200 hvSaveLimit=1 popMoveCount=0 "langFileName=$(dirname "$hv")/$file"
   write_lists
   start_clock
-  read -r x y _ _ < <(geometry)
-
-  # The built-in skin's Opt button sits at 149,42. The pointer comes from elsewhere, so that the
-  # new clock sees it arrive.
-  xdotool mousemove 0 0 sleep 0.3 mousemove $((x + 153)) $((y + 46)) sleep 0.3 click 1
-  dialog=$(wait_titled "$title")
-  [ -n "$dialog" ] || fail "the Opt button opened no options dialog titled $title"
-  # The dialog may be hidden and shown again while it settles (its stay-on-top flag): look again.
-  sleep 0.5
-  dialog=$(wait_titled "$title")
-  [ -n "$dialog" ] || fail "the options dialog titled $title went away"
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-  sleep 0.3
+  open_options "$title"
 
   for i in "${!pages[@]}"; do
-    [ "$i" -gt 0 ] && xdotool key --window "$dialog" ctrl+Tab
+    [ "$i" -gt 0 ] && xdotool key ctrl+Tab
     sleep 0.4
     xwd -silent -id "$dialog" > "$data/page.xwd"
     python3 "$here/xwd2png.py" "$data/page.xwd" "$shots/options-${pages[$i]}-full-$language.png" \
@@ -93,7 +59,8 @@ for language in en ja; do
   done
 
   # Escape is Cancel; the clock then ends as a logout ends it.
-  xdotool key --window "$dialog" Escape 2>/dev/null || true
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  xdotool key Escape
   for _ in $(seq 1 50); do
     [ -z "$(titled "$title")" ] && break
     sleep 0.1

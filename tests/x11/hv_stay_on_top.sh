@@ -11,15 +11,6 @@ data=$(mktemp -d)
 # shellcheck source=tests/x11/clocksession.sh
 . "$(dirname "$0")/clocksession.sh"
 
-# Polls a command every 0.1 s for up to 5 s.
-wait_until() {
-  for _ in $(seq 1 50); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 wm_state() { xprop -id "$wid" _NET_WM_STATE 2>/dev/null || true; }
 has_state() { wm_state | grep -q "_NET_WM_STATE_$1\b"; }
 lacks_state() { ! has_state "$1"; }

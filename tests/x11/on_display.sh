@@ -35,5 +35,5 @@ for prop in $(xprop -root | grep -o '^_\(NET\|OB\)_[A-Z_]*'); do
 done
 xdotool mouseup 1 mousemove 960 540
 # A key a test left held (its window went before the release) would modify the next test's input.
-xdotool keyup Control_L Control_R Shift_L Shift_R Alt_L Alt_R Return Tab
+xdotool keyup Control_L Control_R Shift_L Shift_R Alt_L Alt_R Return Tab Escape space
 exec "$@"
