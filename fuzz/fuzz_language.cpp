@@ -21,7 +21,8 @@ void check(bool condition)
 
 } // namespace
 
-// Any bytes as a language file: every value is the file's or its key's default, scaled heights
+// Any bytes as a language file: every value is the file's or its key's default, placeholders are
+// filled in place, scaled heights
 // keep their sign and shrink or grow with the scale, and every dialog gets all its columns.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -32,7 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::optional<hv::LanguageKey> key = hv::LanguageKey::find(view(info.key));
         check(key.has_value());
         if (info.type == hv::LanguageValue::Text) {
-            check(table.text(*key) == file.value(view(info.section), view(info.key)).value_or(view(info.defaultText).toString()));
+            const QString &text = table.text(*key);
+            check(text == file.value(view(info.section), view(info.key)).value_or(view(info.defaultText).toString()));
+            // Each %1..%3 filled becomes its one marker character; nothing else changes.
+            const auto markers = [](const QString &s) {
+                return s.count(QChar(1)) + s.count(QChar(2)) + s.count(QChar(3));
+            };
+            const QString filled = table.filled(*key, {u"\x01", u"\x02", u"\x03"});
+            check(filled.size() == text.size() - (markers(filled) - markers(text)));
             continue;
         }
         const int height = table.number(*key);
