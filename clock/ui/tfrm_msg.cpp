@@ -142,7 +142,7 @@ void Tfrm_msg::lendToModalDialog()
     // transient it is stacked above it and takes input.
     QWidget *modal = QApplication::activeModalWidget();
     QWindow *owner = modal && modal != this ? modal->window()->windowHandle() : nullptr;
-    if (owner || windowHandle()->transientParent() != owner)
+    if (windowHandle()->transientParent() != owner)
         windowHandle()->setTransientParent(owner);
 }
 
