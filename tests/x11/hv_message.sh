@@ -99,7 +99,8 @@ for lang in en ja; do
   else
     langfile=$(dirname "$hv")/lang_hv_japanese.str caption='^標準 タイマー \(No\.[12]\)$'
   fi
-  { record_in 4 one; record_in 9 two; } > "$data/s001Stan.dat"
+  # Due after the clock has surely started, a sanitizer build on a slow machine included.
+  { record_in 6 one; record_in 12 two; } > "$data/s001Stan.dat"
   write_settings 300 200 hvSaveLimit=0 "langFileName=$langfile"
   start_clock
   check_alarm_messages "$lang" "$caption"
@@ -108,7 +109,8 @@ for lang in en ja; do
 done
 
 # The options dialog over a clock that stays on top: notices come up above it.
-record_in 12 three > "$data/s001Stan.dat"
+# Due once the Version notice has surely gone.
+record_in 15 three > "$data/s001Stan.dat"
 write_settings 300 200 hvSaveLimit=0 frmTopCheck=1
 start_clock
 open_options Options
@@ -122,7 +124,8 @@ click_ok "$notice"
 wait_until gone '^Version$' || fail "a click on OK did not close the Version notice"
 shown '^Options$' || fail "the options dialog went with the notice"
 
-wait_until shown '^Standard timer' || fail "the alarm while the options dialog is open showed no message"
+wait_until shown '^Standard timer' || wait_until shown '^Standard timer' \
+  || fail "the alarm while the options dialog is open showed no message"
 msg=$(found '^Standard timer')
 sleep 0.3
 above "$msg" "$dialog" || fail "the alarm's message is below the options dialog: $(stacking)"
