@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/core/displayscale.h"
 #include "clock/core/languageloader.h"
 #include "clock/core/languagetable.h"
@@ -16,13 +17,6 @@ using hv::LanguageLoader;
 using hv::LanguageTable;
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/core/columnwidths.h"
 #include "clock/core/languageloader.h"
 #include "clock/core/settings.h"
@@ -24,13 +25,6 @@ using namespace Qt::StringLiterals;
 using hv::CaptionForm;
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 template<typename Widget>
 Widget *add(QWidget &parent, const QString &name, const QString &caption = {})

@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/ui/tfrm_main.h"
 #include "fakeclockplatform.h"
 #include "clock/ui/tfrm_move.h"
@@ -24,13 +25,6 @@ using Escape = hv::CursorEscape::State;
 namespace fx = skinfile_fixture;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 QByteArray launcherLines(int count)
 {
@@ -179,7 +173,7 @@ private Q_SLOTS:
         QFETCH(int, dropped);
         QFETCH(int, entries);
         QFETCH(bool, notice);
-        writeFile(path(u"s001Laun.dat"_s), launcherLines(98));
+        writeBytes(path(u"s001Laun.dat"_s), launcherLines(98));
         std::unique_ptr<Tfrm_main> window = showClock({});
         QStringList paths;
         for (int i = 0; i < dropped; ++i)
@@ -203,7 +197,7 @@ private Q_SLOTS:
         const QString skin = fx::write(*m_dir, u"SKIN.HM1"_s, fx::stored(fx::colouredSkin(qRgb(10, 200, 30), {150, 70})));
         const QString damaged = fx::write(*m_dir, u"broken.hm1"_s, "not a skin");
         const QString language = path(u"X.STR"_s);
-        writeFile(language, "[all]\r\nlangPopupExit=Quit\r\n");
+        writeBytes(language, "[all]\r\nlangPopupExit=Quit\r\n");
 
         drop(*window, {skin});
         QCOMPARE(window->settings().skinFileMain, skin);
@@ -328,7 +322,7 @@ private Q_SLOTS:
     // The Launcher button's menu lists the entries with their icons; a click launches one.
     void launcherButtonOpensItsMenu()
     {
-        writeFile(path(u"s001Laun.dat"_s), "/home/user/a & b.txt\r\n");
+        writeBytes(path(u"s001Laun.dat"_s), "/home/user/a & b.txt\r\n");
         const QString skin = fx::write(*m_dir, u"buttons.hm1"_s, fx::stored(skinWithMoveButtons()));
         std::unique_ptr<Tfrm_main> window = showClock("skinFileMain=" + skin.toUtf8() + "\r\n");
         QStringList captions;
@@ -363,7 +357,7 @@ private Q_SLOTS:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect area = screen.adjusted(0, 0, 0, -40);
         m_fakes.screens.setScreens({{screen, area}});
-        writeFile(path(u"s001Laun.dat"_s), launcherLines(8) + "/home/user/" + QByteArray(300, 'x') + "\r\n");
+        writeBytes(path(u"s001Laun.dat"_s), launcherLines(8) + "/home/user/" + QByteArray(300, 'x') + "\r\n");
         const QString skin = fx::write(*m_dir, u"buttons.hm1"_s, fx::stored(skinWithMoveButtons()));
         std::unique_ptr<Tfrm_main> window = showClock("skinFileMain=" + skin.toUtf8() + "\r\n");
         window->move(nearTheCorner ? area.bottomRight() - QPoint(window->width(), window->height()) + QPoint(1, 1)
@@ -410,7 +404,7 @@ private:
 
     std::unique_ptr<Tfrm_main> showClock(const QByteArray &settings)
     {
-        writeFile(path(u"s003All.dat"_s), "[data]\r\n" + settings);
+        writeBytes(path(u"s003All.dat"_s), "[data]\r\n" + settings);
         auto window = std::make_unique<Tfrm_main>(m_dir->path(), m_fakes.platform());
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))

@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/ui/options/tfrm_opt.h"
 #include "clock/ui/options/timerinputpanel.h"
 #include "clock/ui/options/timerpagewidget.h"
@@ -24,19 +25,6 @@ using namespace Qt::StringLiterals;
 using namespace hv;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Opens the options dialog from the window and works it while it is shown.
 void withOptions(Tfrm_main &window, const std::function<void(Tfrm_opt &)> &work)
@@ -122,8 +110,8 @@ void TestFrmMainOptions::init()
 
 void TestFrmMainOptions::cancelLeavesTheSettingsFile()
 {
-    writeFile(path(u"s003All.dat"_s), "; mine\r\n[data]\r\nsoundTillSecond=45\r\nfrmTopCheck=0\r\n");
-    const QByteArray before = readFile(path(u"s003All.dat"_s));
+    writeBytes(path(u"s003All.dat"_s), "; mine\r\n[data]\r\nsoundTillSecond=45\r\nfrmTopCheck=0\r\n");
+    const QByteArray before = readBytes(path(u"s003All.dat"_s));
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     const Settings settings = window.settings();
     withOptions(window, [](Tfrm_opt &dialog) {
@@ -131,7 +119,7 @@ void TestFrmMainOptions::cancelLeavesTheSettingsFile()
         control<QAbstractButton>(dialog, u"cus_chkSave"_s).setChecked(true);
         control<QAbstractButton>(dialog, u"opt_btnCancel"_s).click();
     });
-    QCOMPARE(readFile(path(u"s003All.dat"_s)), before);
+    QCOMPARE(readBytes(path(u"s003All.dat"_s)), before);
     QCOMPARE(window.settings(), settings);
 }
 
@@ -139,14 +127,14 @@ void TestFrmMainOptions::languageReloadsOnlyWhenThePathChanged()
 {
     const QString first = path(u"first.str"_s);
     const QString second = path(u"second.str"_s);
-    writeFile(first, "[all]\r\nlangPopupExit=Leave\r\n");
-    writeFile(second, "[all]\r\nlangPopupExit=Quit\r\n");
-    writeFile(path(u"s003All.dat"_s), "[data]\r\nlangFileName=" + first.toUtf8() + "\r\n");
+    writeBytes(first, "[all]\r\nlangPopupExit=Leave\r\n");
+    writeBytes(second, "[all]\r\nlangPopupExit=Quit\r\n");
+    writeBytes(path(u"s003All.dat"_s), "[data]\r\nlangFileName=" + first.toUtf8() + "\r\n");
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     QCOMPARE(window.language().text(u"langPopupExit"), u"Leave"_s);
 
     // The file changes behind the clock's back: an OK with the same path reads nothing.
-    writeFile(first, "[all]\r\nlangPopupExit=Changed\r\n");
+    writeBytes(first, "[all]\r\nlangPopupExit=Changed\r\n");
     withOptions(window, [](Tfrm_opt &dialog) { dialog.accept(); });
     QCOMPARE(window.language().text(u"langPopupExit"), u"Leave"_s);
 
@@ -157,7 +145,7 @@ void TestFrmMainOptions::languageReloadsOnlyWhenThePathChanged()
     QCOMPARE(window.settings().langFileName, second);
     QCOMPARE(window.language().text(u"langPopupExit"), u"Quit"_s);
     // OK saved the settings with the new path.
-    QVERIFY(readFile(path(u"s003All.dat"_s)).contains(second.toUtf8()));
+    QVERIFY(readBytes(path(u"s003All.dat"_s)).contains(second.toUtf8()));
 }
 
 void TestFrmMainOptions::unreadableSkinGivesTheBuiltInSkin()
@@ -165,7 +153,7 @@ void TestFrmMainOptions::unreadableSkinGivesTheBuiltInSkin()
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     const QSize builtIn = window.size();
     const QString damaged = path(u"damaged.hm1"_s);
-    writeFile(damaged, "not a skin");
+    writeBytes(damaged, "not a skin");
     withOptions(window, [&](Tfrm_opt &dialog) {
         control<QLineEdit>(dialog, u"skin_edtMain"_s).setText(damaged);
         dialog.accept();
@@ -191,12 +179,12 @@ void TestFrmMainOptions::okCompactsTheClipboardHistory()
 
 void TestFrmMainOptions::deleteThatLeavesFilesIsTold()
 {
-    writeFile(path(u"lang.str"_s), "[main]\r\nlangMainClipNotDelete1=Left behind.\r\nlangMainClipNotDelete2=Files:\r\n"
+    writeBytes(path(u"lang.str"_s), "[main]\r\nlangMainClipNotDelete1=Left behind.\r\nlangMainClipNotDelete2=Files:\r\n"
                                    "langMainClipNotDelete3=Folder:\r\nlangMainClipNotDeleteC=History\r\n");
-    writeFile(path(u"s003All.dat"_s), "[data]\r\nlangFileName=" + path(u"lang.str"_s).toUtf8() + "\r\n");
-    writeFile(path(u"txt0001.dat"_s), "one\r\n");
-    writeFile(path(u"txt0003.dat"_s), "three\r\n");
-    writeFile(path(u"bmp0004.dat"_s), "not even a picture");
+    writeBytes(path(u"s003All.dat"_s), "[data]\r\nlangFileName=" + path(u"lang.str"_s).toUtf8() + "\r\n");
+    writeBytes(path(u"txt0001.dat"_s), "one\r\n");
+    writeBytes(path(u"txt0003.dat"_s), "three\r\n");
+    writeBytes(path(u"bmp0004.dat"_s), "not even a picture");
     // A folder with a file in it: no file removal takes it, whoever runs the test.
     QVERIFY(QDir(m_dir->path()).mkpath(u"txt0002.dat/inside"_s));
     Tfrm_main window(m_dir->path(), m_fakes.platform());
@@ -222,7 +210,7 @@ void TestFrmMainOptions::columnWidthsNotSavedAreWarned()
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"s001List\\.dat could not be saved"_s));
     withOptions(window, [](Tfrm_opt &dialog) { dialog.accept(); });
-    QVERIFY(readFile(path(u"s003All.dat"_s)).contains("[data]"));
+    QVERIFY(readBytes(path(u"s003All.dat"_s)).contains("[data]"));
 }
 
 void TestFrmMainOptions::okTakesTheLauncherList()
@@ -230,7 +218,7 @@ void TestFrmMainOptions::okTakesTheLauncherList()
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     withOptions(window, addLauncherEntry);
     QCOMPARE(window.launcher().entries(), QStringList{u"https://example.org"_s});
-    QVERIFY(readFile(path(u"s001Laun.dat"_s)).contains("https://example.org"));
+    QVERIFY(readBytes(path(u"s001Laun.dat"_s)).contains("https://example.org"));
 }
 
 void TestFrmMainOptions::versionMessageClosesWhenTheDialogIsActivated()
@@ -253,7 +241,7 @@ void TestFrmMainOptions::versionMessageClosesWhenTheDialogIsActivated()
 void TestFrmMainOptions::testPlaybackStopsAtTheNoticesOk()
 {
     const QString sound = path(u"bell.wav"_s);
-    writeFile(sound, "RIFF");
+    writeBytes(sound, "RIFF");
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     withOptions(window, [&](Tfrm_opt &dialog) {
         auto *page = dialog.findChild<TimerPageWidget *>(u"tab_tmr"_s);
@@ -279,7 +267,7 @@ void TestFrmMainOptions::okHandsTheEngineItsNewLists()
 {
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     withOptions(window, addCommandRecord);
-    QVERIFY(readFile(path(u"s001Stan.dat"_s)).startsWith("1111111_0_09_05_05_0_41_01_0004_0047_0000_true"));
+    QVERIFY(readBytes(path(u"s001Stan.dat"_s)).startsWith("1111111_0_09_05_05_0_41_01_0004_0047_0000_true"));
     // The clock reads 9:05:02 on a Sunday: the new record fires three seconds on.
     while (m_fakes.alarms.shell.calls.isEmpty() && m_fakes.time.now().time() < QTime(9, 5, 10)) {
         m_fakes.time.advance(100);
@@ -299,7 +287,7 @@ void TestFrmMainOptions::foreignListsKeepTheirBytes()
         {u"s001Laun.dat"_s, "/home/u/latin1-\xE9\xE8.txt\r\n"},
     };
     for (const auto &[name, bytes] : lists)
-        writeFile(path(name), bytes);
+        writeBytes(path(name), bytes);
     const QDateTime written = QFileInfo(path(lists[0].first)).lastModified().addSecs(-10);
     for (const auto &[name, bytes] : lists) {
         QFile file(path(name));
@@ -311,13 +299,13 @@ void TestFrmMainOptions::foreignListsKeepTheirBytes()
         window.close();
     }
     for (const auto &[name, bytes] : lists) {
-        QCOMPARE(readFile(path(name)), bytes);
+        QCOMPARE(readBytes(path(name)), bytes);
         QCOMPARE(QFileInfo(path(name)).lastModified(), written);
     }
 
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     withOptions(window, addCommandRecord);
-    const QByteArray standard = readFile(path(u"s001Stan.dat"_s));
+    const QByteArray standard = readBytes(path(u"s001Stan.dat"_s));
     QVERIFY(standard.startsWith(lists[0].second));
     QVERIFY(standard.contains("_true\r\n"));
 }

@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/ui/tfrm_msg.h"
 #include "clock/ui/tfrm_main.h"
 #include "fakeclockplatform.h"
@@ -28,13 +29,6 @@ const QByteArray twoMessages = "1111111_1_09_05_05_0_00_01_0000_0043_0003_one\r\
                                "1111111_1_09_05_05_0_00_01_0000_0043_0003_two\r\n";
 // Every day at 09:05:05, no message, plays /music/long.mp3.
 const QByteArray music = "1111111_0_09_05_05_0_01_01_0015_0058_0000_/music/long.mp3";
-
-void writeFile(const QString &dir, const QString &name, const QByteArray &text)
-{
-    QFile file(QDir(dir).filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 // The built-in skin with its Start/Pause and Stop buttons shown.
 hv::SkinModel skinWithCountdownButtons()
@@ -68,7 +62,7 @@ private Q_SLOTS:
     // engine's quarter ticks exactly while the countdown is under way.
     void countdownRunsFromTheSkinButtons()
     {
-        writeFile(m_dir->path(), u"s001Cont.dat"_s, tenSeconds + "\r\n");
+        writeBytes(QDir(m_dir->path()).filePath(u"s001Cont.dat"_s), tenSeconds + "\r\n");
         std::unique_ptr<Tfrm_main> window = showWithButtons();
         QVERIFY(!window->timer2Active());
 
@@ -117,7 +111,7 @@ private Q_SLOTS:
 
     void stopButtonStopsTheCount()
     {
-        writeFile(m_dir->path(), u"s001Cont.dat"_s, tenSeconds + "\r\n");
+        writeBytes(QDir(m_dir->path()).filePath(u"s001Cont.dat"_s), tenSeconds + "\r\n");
         std::unique_ptr<Tfrm_main> window = showWithButtons();
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
         runFor(*window, 2'000);
@@ -138,7 +132,7 @@ private Q_SLOTS:
     void presetNotEnabledShowsTheNotice()
     {
         QFETCH(QByteArray, list);
-        writeFile(m_dir->path(), u"s001Cont.dat"_s, list);
+        writeBytes(QDir(m_dir->path()).filePath(u"s001Cont.dat"_s), list);
         std::unique_ptr<Tfrm_main> window = showWithButtons();
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
         QCOMPARE(window->countdownState(), CountdownState::Stopped);
@@ -155,7 +149,7 @@ private Q_SLOTS:
     // engine's own timer runs only for the one quarter tick that frees it after the alarm.
     void idleEngineRunsFromTheClockTick()
     {
-        writeFile(m_dir->path(), u"s001Stan.dat"_s, atFiveSeconds + "\r\n");
+        writeBytes(QDir(m_dir->path()).filePath(u"s001Stan.dat"_s), atFiveSeconds + "\r\n");
         std::unique_ptr<Tfrm_main> window = showWithButtons();
         while (m_fakes.alarms.shell.calls.isEmpty() && m_fakes.time.now().time() < QTime(9, 5, 10)) {
             QVERIFY(!window->timer2Active());
@@ -172,7 +166,7 @@ private Q_SLOTS:
     // A message holds the next alarm until OK; OK lets it start at the next engine tick.
     void messageHoldsTheNextAlarmUntilOk()
     {
-        writeFile(m_dir->path(), u"s001Stan.dat"_s, twoMessages);
+        writeBytes(QDir(m_dir->path()).filePath(u"s001Stan.dat"_s), twoMessages);
         std::unique_ptr<Tfrm_main> window = showWithButtons();
         const hv::Tfrm_msg &message = window->messageWindow();
         runFor(*window, 3'000);
@@ -193,7 +187,7 @@ private Q_SLOTS:
     // A list carried over from a code page 932 system shows its Japanese message.
     void shiftJisMessageIsShownInJapanese()
     {
-        writeFile(m_dir->path(), u"s001Stan.dat"_s,
+        writeBytes(QDir(m_dir->path()).filePath(u"s001Stan.dat"_s),
                   "1111111_1_09_05_05_0_00_01_0000_0043_0004_\x83\x41\x83\x89\x81\x5B\x83\x80\r\n");
         std::unique_ptr<Tfrm_main> window = showWithButtons();
         runFor(*window, 3'000);
@@ -218,7 +212,7 @@ private Q_SLOTS:
         QFETCH(bool, taken);
         const QString path = stored.isEmpty() ? m_dir->filePath(u"none.hm1"_s) : fx::write(*m_dir, u"alarm.hm1"_s, stored);
         const QByteArray parameter = path.toUtf8();
-        writeFile(m_dir->path(), u"s001Stan.dat"_s,
+        writeBytes(QDir(m_dir->path()).filePath(u"s001Stan.dat"_s),
                   u"1111111_0_09_05_05_0_22_01_%1_%2_0000_"_s.arg(path.size(), 4, 10, QLatin1Char('0'))
                           .arg(43 + path.size(), 4, 10, QLatin1Char('0')).toUtf8()
                       + parameter + "\r\n");
@@ -231,7 +225,7 @@ private Q_SLOTS:
     // The sleep exit ends the music that plays, then the clock.
     void sleepExitStopsTheAlarm()
     {
-        writeFile(m_dir->path(), u"s001Stan.dat"_s, music + "\r\n");
+        writeBytes(QDir(m_dir->path()).filePath(u"s001Stan.dat"_s), music + "\r\n");
         m_fakes.alarms.player.length = 180'000;
         std::unique_ptr<Tfrm_main> window = showWithButtons("sleepCheck=1\r\nsleepMinute=1\r\n");
         QSignalSpy ended(window.get(), &Tfrm_main::terminateRequested);
@@ -248,7 +242,7 @@ private Q_SLOTS:
     {
         m_fakes.screens.setScreens({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
                               {QRect(1920, 0, 1280, 1024), QRect(1920, 24, 1280, 1000)}});
-        writeFile(m_dir->path(), u"s001Cont.dat"_s, disabled + "\r\n");
+        writeBytes(QDir(m_dir->path()).filePath(u"s001Cont.dat"_s), disabled + "\r\n");
         std::unique_ptr<Tfrm_main> window = showWithButtons();
         window->move(2400, 300);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
@@ -262,7 +256,7 @@ private:
     {
         const hv::SkinModel skin = skinWithCountdownButtons();
         const QString path = fx::write(*m_dir, u"buttons.hm1"_s, fx::stored(skin));
-        writeFile(m_dir->path(), u"s003All.dat"_s,
+        writeBytes(QDir(m_dir->path()).filePath(u"s003All.dat"_s),
                   "[data]\r\nskinFileMain=" + path.toUtf8() + "\r\n" + moreSettings);
         auto window = std::make_unique<Tfrm_main>(
             m_dir->path(), m_fakes.platform());

@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/core/languageloader.h"
 #include "clock/core/settings.h"
 #include "clock/platform/fake/fakemediaplayer.h"
@@ -28,13 +29,6 @@ namespace {
 const QString launcherFilter = u"All File (*.*)|*.*|Exe File (*.exe)|*.exe"_s;
 const QString skinFilter = u"Horvane skin file (*.hm1)|*.hm1"_s;
 const QRgb skinColour = qRgb(200, 30, 40);
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList texts(const QListWidget &list)
 {

@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/core/languageloader.h"
 #include "clock/core/settings.h"
 #include "clock/ui/tfrm_move.h"
@@ -31,13 +32,6 @@ hv::MoveDialogOpening opening(QPoint initial = QPoint(300, 200))
     opening.windowPos = QPoint(300, 200);
     opening.font = {QString(), -12};
     return opening;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // The dialog prepared from a folder without language files: every caption at its default.
