@@ -41,7 +41,7 @@ std::unique_ptr<PartDialog> makeAnalogDialog(const PartDialogContext &context)
     return std::make_unique<Tfrm_alg1>(context, &runHandsEditor);
 }
 
-// The row of part buttons; a button without a dialog stays disabled until its dialog exists.
+// The row of part buttons, each opening its dialog.
 struct PartButton
 {
     const char16_t *name;
@@ -115,10 +115,7 @@ void Tfrm_skin::buildControls()
         button->setObjectName(QString::fromUtf16(part.name));
         button->setGeometry(left, 25, buttonWidth, 24);
         left += buttonWidth + gap;
-        if (part.make)
-            connect(button, &QPushButton::clicked, this, [this, &part] { openPart(part.make); });
-        else
-            button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this, [this, &part] { openPart(part.make); });
     }
 
     auto *exportButton = new QPushButton(u"メイン画面の [ スキンファイル ] を作成する"_s, client);

@@ -39,7 +39,7 @@ Notice notice(const LanguageTable &language, LauncherPageChange::Notice kind)
             1, false};
 }
 
-// One line of the etched frame under the title.
+// The local files among dropped data; other addresses are not launcher entries.
 QStringList localFiles(const QMimeData &data)
 {
     QStringList paths;
