@@ -101,68 +101,58 @@ QStringList widestLines(TimerPageKind kind)
                                       u"14"_s, u"21"_s, u"22"_s, u"31"_s, u"32"_s, u"41"_s, u"42"_s};
     QStringList lines;
     for (int i = 0; i < int(std::size(actions)); ++i) {
-        RecordLine line;
+        // What every list's record holds alike: the action, its file and the message.
+        const auto line = [&](auto record) {
+            record.messageFlag = u'1';
+            record.action = actions[i];
+            record.parameter = u"chime.wav"_s;
+            record.message = u"Tea time"_s;
+            return std::get<QString>(record.toLine());
+        };
         switch (kind) {
         case TimerPageKind::Standard: {
             StandardRecord r;
             r.weekdays = WeekdayMask::fromText(u"1111111");
-            r.messageFlag = u'1';
             r.timeBase = QChar(u'0' + i % 4);
             r.hour = hourBound(r.timeBase);
             r.minute = 59;
             r.second = 59;
-            r.action = actions[i];
             r.repeatCount = 99;
-            r.parameter = u"chime.wav"_s;
-            r.message = u"Tea time"_s;
-            line = r.toLine();
+            lines.append(line(r));
             break;
         }
         case TimerPageKind::Periodical: {
             PeriodicalRecord r;
             r.weekdays = WeekdayMask::fromText(u"1111111");
-            r.messageFlag = u'1';
             r.startHour = 23;
             r.startMinute = 59;
             r.endHour = 23;
             r.endMinute = 59;
             r.period = 1439;
-            r.action = actions[i];
             r.repeatCount = 99;
-            r.parameter = u"chime.wav"_s;
-            r.message = u"Tea time"_s;
-            line = r.toLine();
+            lines.append(line(r));
             break;
         }
         case TimerPageKind::Schedule: {
             ScheduleRecord r;
-            r.messageFlag = u'1';
             r.year = 2099;
             r.month = 12;
             r.day = 31;
             r.hour = 23;
             r.minute = 59;
             r.second = 59;
-            r.action = actions[i];
             r.repeatCount = 99;
-            r.parameter = u"chime.wav"_s;
-            r.message = u"Tea time"_s;
-            line = r.toLine();
+            lines.append(line(r));
             break;
         }
         case TimerPageKind::Countdown: {
             CountdownRecord r;
-            r.messageFlag = u'1';
             r.minutes = 9999;
             r.seconds = 59;
-            r.action = actions[i];
-            r.parameter = u"chime.wav"_s;
-            r.message = u"Tea time"_s;
-            line = r.toLine();
+            lines.append(line(r));
             break;
         }
         }
-        lines.append(std::get<QString>(line));
     }
     return lines;
 }
