@@ -1,3 +1,4 @@
+#include "clock/platform/shellfileicons.h"
 #include "clock/ui/launchericons.h"
 
 #include <QApplication>

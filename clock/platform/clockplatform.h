@@ -5,6 +5,7 @@
 namespace hv {
 
 class Clipboard;
+class FileIcons;
 class MediaPlayer;
 class Notifier;
 class PointerSource;
@@ -25,6 +26,8 @@ struct ClockPlatform
     Clipboard &clipboard;
     // The file chooser's own player: a preview never cuts into an alarm's sound.
     MediaPlayer &previewPlayer;
+    // The launcher's menu and page show the desktop's icons of its files.
+    FileIcons &fileIcons;
 };
 
 } // namespace hv

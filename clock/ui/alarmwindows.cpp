@@ -44,7 +44,7 @@ void MainWindowCommands::minimiseClock()
 void MainWindowCommands::reloadSkin(const QString &path)
 {
     // A skin the alarm could not load is not kept as the clock's skin file.
-    m_window.reloadSkin(path, Tfrm_main::FailedSkinName::Forget);
+    m_window.reloadSkin(path, FailedSkinName::Forget);
 }
 
 } // namespace hv

@@ -1,5 +1,9 @@
 #include "clock/ui/clippicturemenu.h"
 
+#include "clock/core/clipboard/clipboardwatcher.h"
+#include "clock/core/clipboard/clipmenuitems.h"
+#include "clock/core/settings.h"
+
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
@@ -78,6 +82,19 @@ void ClipPictureMenu::paintEvent(QPaintEvent *event)
         const qreal inset = highlightWidth / 2.0;
         painter.drawRect(QRectF(actionGeometry(active)).adjusted(inset, inset, -inset, -inset));
     }
+}
+
+PopupMenuFiller::SubmenuFactory clipPictureMenuFactory(const ClipboardWatcher &history)
+{
+    return [&history](const MenuItem &item, QWidget *parent) -> QMenu * {
+        if (item.name != u"popupClipBmp")
+            return nullptr;
+        const Settings &settings = history.settings();
+        std::vector<QImage> thumbnails = history.history().thumbnailsByRank(settings.clipRecCount);
+        if (thumbnails.empty())
+            return nullptr; // "[none]" in a plain menu
+        return new ClipPictureMenu(std::move(thumbnails), clipPictureSize(settings), parent);
+    };
 }
 
 } // namespace hv

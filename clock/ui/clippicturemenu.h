@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock/ui/popupmenus.h"
+
 #include <QImage>
 #include <QMenu>
 
@@ -9,6 +11,8 @@
 class QStyle;
 
 namespace hv {
+
+class ClipboardWatcher;
 
 // The Bitmap submenu, drawn by the clock: each item is a thumbnail's size, and every paint
 // draws the whole column of thumbnails, item i's in item i's place, whichever item changed.
@@ -28,5 +32,8 @@ private:
     std::vector<QImage> m_thumbnails;
     std::unique_ptr<QStyle> m_itemStyle;
 };
+
+// Makes the Bitmap submenu a ClipPictureMenu while the history holds pictures.
+PopupMenuFiller::SubmenuFactory clipPictureMenuFactory(const ClipboardWatcher &history);
 
 } // namespace hv

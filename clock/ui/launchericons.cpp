@@ -20,11 +20,6 @@ QImage chipPicture(QStringView name, int size)
         .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QIcon ShellFileIcons::icon(const QString &path)
-{
-    return m_provider.icon(QFileInfo(path));
-}
-
 LauncherIcons::LauncherIcons(FileIcons &fileIcons, int size)
     : m_fileIcons(fileIcons)
     , m_size(size)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFileIconProvider>
+#include "clock/platform/fileicons.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QList>
@@ -10,26 +11,6 @@ namespace hv {
 
 // A built-in picture at size × size with its key colour (bottom-left pixel) transparent.
 QImage chipPicture(QStringView name, int size);
-
-// The desktop's picture of an existing file or folder: a program's own icon where the platform
-// has one, else the icon for the kind of file.
-class FileIcons
-{
-public:
-    virtual ~FileIcons() = default;
-    // Null when the desktop has none.
-    virtual QIcon icon(const QString &path) = 0;
-};
-
-// QFileIconProvider; works on the UI thread only.
-class ShellFileIcons final : public FileIcons
-{
-public:
-    QIcon icon(const QString &path) override;
-
-private:
-    QFileIconProvider m_provider;
-};
 
 // The launcher's icons: each on the blank "chip_icon_nl", by the entry's class for icons.
 //

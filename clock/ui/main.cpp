@@ -1,5 +1,6 @@
 #include "clock/core/displaystate.h"
 #include "clock/platform/qtscreeninfo.h"
+#include "clock/platform/shellfileicons.h"
 #include "clock/platform/systemclipboard.h"
 #include "clock/platform/ondemandmediaplayer.h"
 #include "clock/platform/systeminstanceguard.h"
@@ -66,9 +67,10 @@ int main(int argc, char *argv[])
     hv::SystemSessionControl session;
     const hv::SystemPointerSource pointer;
     hv::SystemClipboard clipboard;
+    hv::ShellFileIcons fileIcons;
     hv::Tfrm_main mainWindow(dataDir, hv::ClockPlatform{time, screens, windowHints, notifier,
                                                         hv::AlarmPlatform{player, shell, wallpaper, session}, pointer,
-                                                        clipboard, previewPlayer});
+                                                        clipboard, previewPlayer, fileIcons});
     QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // Logout and kill end the clock like its End button: settings saved.

@@ -1,16 +1,14 @@
 #include "clock/ui/tfrm_main.h"
 
 #include "clock/core/clockface.h"
-#include "clock/core/filefailures.h"
 #include "clock/core/tickpacing.h"
 #include "clock/core/windowopacity.h"
 #include "clock/core/windowplacement.h"
-#include "clock/platform/notifier.h"
 #include "clock/platform/pointersource.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"
 #include "clock/platform/windowmanagerhints.h"
-#include "clock/ui/launchericons.h" // complete for the destructor
+#include "clock/ui/clippicturemenu.h"
 #include "clock/ui/minimisedpresence.h"
 #include "clock/ui/tfrm_move.h"
 #include "skin/render/framediff.h"
@@ -21,38 +19,22 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QWindow>
-
-#include <utility>
 
 namespace hv {
 
 Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
-    , m_time(platform.time)
-    , m_screens(platform.screens)
-    , m_windowHints(platform.windowHints)
-    , m_notifier(platform.notifier)
-    , m_pointer(platform.pointer)
-    , m_shell(platform.alarms.shell)
-    , m_previewPlayer(platform.previewPlayer)
-    , m_store(dataDir, platform.screens)
-    , m_languageLoader(m_settings, QCoreApplication::applicationDirPath())
-    , m_tick(platform.time.uptimeMs())
+    , m_platform(platform)
     , m_frm_msg(&platform.windowHints)
     , m_messageDoor(m_frm_msg, [this] { return currentMessageStyle(); })
     , m_commands(*this)
-    , m_alarms(AlarmDoors{platform.alarms.player, platform.alarms.shell, platform.alarms.wallpaper,
-                          platform.alarms.session, m_messageDoor, m_commands},
-               m_settings, m_language, m_tick.reading())
-    , m_timers(m_alarms)
+    , m_session(dataDir, QCoreApplication::applicationDirPath(), platform, m_messageDoor, m_commands)
     , m_presence(new MinimisedPresence(this))
-    , m_clipboard(platform.clipboard, m_settings, dataDir)
     , m_menus(
           [this] {
               refreshLauncherIcons();
-              return menuInput();
+              return m_session.menuInput();
           },
           [this](const MenuItem &item) { popupMenu1_Click(item); })
 {
@@ -70,11 +52,8 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     m_timer1.setSingleShot(true);
     m_timer1.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &Tfrm_main::timer1_Timer);
-
-    // Armed only while the timer engine is busy; an idle engine runs from the clock tick.
-    m_timer2.setObjectName(QStringLiteral("timer2"));
-    m_timer2.setSingleShot(true);
-    connect(&m_timer2, &QTimer::timeout, this, &Tfrm_main::timer2_Timer);
+    // The engine's own tick runs only while it is busy; an idle engine runs from the clock tick.
+    m_session.setEngineTicked([this] { composeFrame(); });
 
     // The system's own move ends without telling us; a pause in the moves marks its end.
     m_systemMoveSettled.setSingleShot(true);
@@ -82,9 +61,9 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
     connect(&m_systemMoveSettled, &QTimer::timeout, this, &Tfrm_main::pullBackAfterSystemMove);
 
     connect(m_presence, &MinimisedPresence::restoreRequested, this, &Tfrm_main::trayIcon1_Click);
-    connect(&m_frm_msg, &Tfrm_msg::okClicked, this, &Tfrm_main::messageOk);
+    connect(&m_frm_msg, &Tfrm_msg::okClicked, this, [this] { m_session.messageOk(); });
     m_presence->setTrayMenu(&m_menus.popupMenu1());
-    m_menus.setSubmenuFactory(m_clipboard.pictureMenuFactory());
+    m_menus.setSubmenuFactory(clipPictureMenuFactory(m_session.clipboardHistory()));
     // The move dialog goes when another application becomes active.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
@@ -102,18 +81,10 @@ Tfrm_main::~Tfrm_main()
 
 void Tfrm_main::frm_Create()
 {
-    LoadedSettings loaded = m_store.loadSettings();
-    m_settings = loaded.settings;
-    m_lists = std::move(loaded.lists);
-    m_launcher = LauncherList::fromLines(m_lists.launcher);
-    m_timers.setLists(m_lists);
-    m_clipboard.load();
-    m_language = m_languageLoader.load();
-
-    loadSkin();
-    const QSize size = m_skin.background[0].size();
+    const QPoint stored = m_session.load();
+    const QSize size = m_session.skin().background[0].size();
     setFixedSize(size);
-    move(placeAtStart(loaded.storedPosition, size, m_screens, m_settings.taskbarPos));
+    move(placeAtStart(stored, size, m_platform.screens, m_session.settings().taskbarPos));
 
     m_displayState = DisplayState::Taskbar;
     timer1_Timer();
@@ -122,64 +93,46 @@ void Tfrm_main::frm_Create()
     applyMainAlpha();
 }
 
-bool Tfrm_main::loadSkin()
-{
-    // A missing or damaged file already gives the built-in skin and keeps skinFileMain as the
-    // user set it; only a built-in picture missing from the program clears it.
-    std::optional<FaceSkin> face = loadFaceSkin(m_settings.skinFileMain, m_settings);
-    if (!face) {
-        m_settings.skinFileMain.clear();
-        face = loadFaceSkin({}, m_settings);
-    }
-    if (!face)
-        return false;
-    const bool taken = face->refusal.isEmpty();
-    m_skin = std::move(face->skin);
-    return taken;
-}
-
 void Tfrm_main::reloadSkin(const QString &path, FailedSkinName failed)
 {
-    m_settings.skinFileMain = path;
-    if (!loadSkin() && failed == FailedSkinName::Forget)
-        m_settings.skinFileMain.clear();
+    m_session.showSkin(path, failed);
     fitToSkin();
 }
 
 void Tfrm_main::fitToSkin()
 {
     resyncPosition();
-    const QSize size = m_skin.background[0].size();
+    const QSize size = m_session.skin().background[0].size();
     setFixedSize(size);
-    move(placeAfterResize(pos(), size, m_screens));
+    move(placeAfterResize(pos(), size, m_platform.screens));
     applyWindowShape();
     composeFrame();
 }
 
 void Tfrm_main::loadLanguage(const QString &path)
 {
-    m_language = m_languageLoader.load(path);
+    m_session.loadLanguage(path);
 }
 
 void Tfrm_main::applyWindowShape()
 {
-    const QImage &background = m_skin.background[0];
-    if (m_skin.transparencyMode == 2 || m_skin.transparencyMode == 3)
-        setMask(windowShapeRegion(background, m_skin.transparencyMode));
+    const SkinModel &skin = m_session.skin();
+    if (skin.transparencyMode == 2 || skin.transparencyMode == 3)
+        setMask(windowShapeRegion(skin.background[0], skin.transparencyMode));
     else
         clearMask(); // the whole rectangle of background 0
 }
 
 void Tfrm_main::applyStayOnTop()
 {
-    const bool onTop = m_settings.frmTopCheck == 1;
+    const bool onTop = m_session.settings().frmTopCheck == 1;
     if (onTop == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         return;
     // QWidget would make a new native window for the new flag, and the window manager would
     // place it anew: the window's own state changes, and the widget's flags only follow it.
     overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop));
     if (QWindow *native = windowHandle())
-        m_windowHints.setStaysOnTop(*native, onTop);
+        m_platform.windowHints.setStaysOnTop(*native, onTop);
 }
 
 void Tfrm_main::showEvent(QShowEvent *event)
@@ -188,8 +141,8 @@ void Tfrm_main::showEvent(QShowEvent *event)
     // Comes before the window is mapped. A window manager forgets the states of a hidden window,
     // so they are asked for at every show; the taskbar entry is the minimised stand-in's.
     if (QWindow *native = windowHandle()) {
-        m_windowHints.setStaysOnTop(*native, windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        m_windowHints.skipTaskbar(*native);
+        m_platform.windowHints.setStaysOnTop(*native, windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        m_platform.windowHints.skipTaskbar(*native);
     }
     if (m_displayState != DisplayState::Shown)
         restoreFromMinimised();
@@ -197,7 +150,7 @@ void Tfrm_main::showEvent(QShowEvent *event)
 
 void Tfrm_main::applyMainAlpha()
 {
-    const qreal opacity = mainWindowOpacity(m_settings);
+    const qreal opacity = mainWindowOpacity(m_session.settings());
     if (opacity != m_opacity) {
         m_opacity = opacity;
         setWindowOpacity(opacity);
@@ -207,80 +160,40 @@ void Tfrm_main::applyMainAlpha()
 void Tfrm_main::timer1_Timer()
 {
     escapeReturn();
-    const ClockTick::Outcome outcome = m_tick.tick(m_time, m_settings);
-    if (outcome.refreshed) {
-        m_presence->applyTitles(titlesOnRefresh(m_displayState, m_settings.titleChange, m_tick.reading()));
-        // Inside the alarm code the sleep waits for the next tick, as the alarm still runs.
-        if (outcome.sleepExpired && !m_inAlarmCall) {
-            m_alarms.stopAlarm(m_timers.alarmState());
-            endClock();
-            return;
-        }
+    const ClockSession::TickOutcome outcome = m_session.tick();
+    if (outcome.refreshed)
+        m_presence->applyTitles(titlesOnRefresh(m_displayState, m_session.settings().titleChange,
+                                                m_session.clockTick().reading()));
+    if (outcome.ended) {
+        endClock();
+        return;
     }
-    if (!m_inAlarmCall && m_timers.dueOnClockTick(m_tick.reading()))
-        runTimers();
     const FrameInput input = frameInput(currentCursor());
     composeFrame(input);
     if (!m_closing) {
         const TickActivity activity{m_pointerInside, m_move.active(), m_escape.watchesPointer()};
-        m_timer1.start(nextTickDelay(m_tick.reading().clockMillisecond, activity, m_skin, input));
+        m_timer1.start(nextTickDelay(m_session.clockTick().reading().clockMillisecond, activity, m_session.skin(), input));
     }
 }
 
 void Tfrm_main::timer2_Timer()
 {
-    if (m_inAlarmCall)
-        return; // the run that is under way arms the next quarter tick
-    runTimers();
+    m_session.engineTick();
     composeFrame();
-}
-
-void Tfrm_main::runTimers()
-{
-    callAlarmCode([this] { m_timers.run(m_tick, m_settings); });
-}
-
-void Tfrm_main::callAlarmCode(const std::function<void()> &work)
-{
-    if (!m_inAlarmCall) {
-        {
-            const QScopedValueRollback inside(m_inAlarmCall, true);
-            work();
-        }
-        if (std::exchange(m_okWaiting, false))
-            messageOk();
-    }
-    armTimer2();
-}
-
-void Tfrm_main::messageOk()
-{
-    if (m_inAlarmCall) {
-        m_okWaiting = true;
-        return;
-    }
-    m_alarms.messageOk(m_timers.alarmState());
-    armTimer2();
 }
 
 MessageStyle Tfrm_main::currentMessageStyle() const
 {
     const QRect frame = frameGeometry();
-    return messageStyle(m_language, m_settings, m_screens.displayScale(), frame, m_screens.workAreaAt(frame.center()));
-}
-
-void Tfrm_main::armTimer2()
-{
-    if (const std::optional<int> delay = m_timers.quarterTickDelay(); delay && !m_closing)
-        m_timer2.start(*delay);
-    else
-        m_timer2.stop();
+    const ScreenInfo &screens = m_platform.screens;
+    return messageStyle(m_session.language(), m_session.settings(), screens.displayScale(), frame,
+                        screens.workAreaAt(frame.center()));
 }
 
 void Tfrm_main::tickSoon()
 {
     // The pointer came: the next tick should not wait for the half second.
-    const int delay = nextTickDelay(m_time.now().time().msec(), true);
+    const int delay = nextTickDelay(m_platform.time.now().time().msec(), true);
     if (!m_closing && (!m_timer1.isActive() || m_timer1.remainingTime() > delay))
         m_timer1.start(delay);
 }
@@ -299,12 +212,14 @@ void Tfrm_main::composeFrame()
 
 FrameInput Tfrm_main::frameInput(QPoint cursor) const
 {
+    const Countdown &countdown = m_session.timers().countdown();
     FaceState state;
-    state.countdownState = m_timers.countdown().countdownState();
-    state.countdownSeconds = m_timers.countdown().remainingSeconds();
+    state.countdownState = countdown.countdownState();
+    state.countdownSeconds = countdown.remainingSeconds();
     state.cursor = cursor;
     state.pressed = m_presses.pressed();
-    return faceInput(m_tick.reading(), m_tick.tickInSecond(), m_settings, state);
+    const ClockTick &tick = m_session.clockTick();
+    return faceInput(tick.reading(), tick.tickInSecond(), m_session.settings(), state);
 }
 
 void Tfrm_main::composeFrame(QPoint cursor)
@@ -319,7 +234,7 @@ void Tfrm_main::composeFrame(const FrameInput &input)
     // colon costs its own few pixels rather than the whole window. Painted at once: a posted
     // update would cost the event loop another round per tick.
     Frame &next = m_frames[size_t(1 - m_front)];
-    hv::composeFrame(m_skin, input, next);
+    hv::composeFrame(m_session.skin(), input, next);
     if (const QRect changed = changedRect(next, m_frames[size_t(m_front)]); !changed.isEmpty()) {
         m_front = 1 - m_front;
         repaint(changed);
@@ -352,8 +267,8 @@ void Tfrm_main::minimiseClock()
 {
     if (m_displayState != DisplayState::Shown)
         return;
-    const DisplayState target = minimiseTarget(m_settings.miniTasktray, MinimisedPresence::trayAvailable());
-    m_presence->applyTitles(titlesOnMinimise(target, m_settings.titleChange, m_tick.reading()));
+    const DisplayState target = minimiseTarget(m_session.settings().miniTasktray, MinimisedPresence::trayAvailable());
+    m_presence->applyTitles(titlesOnMinimise(target, m_session.settings().titleChange, m_session.clockTick().reading()));
     hide();
     m_presence->showIn(target);
     m_displayState = target;
@@ -368,40 +283,18 @@ void Tfrm_main::trayIcon1_Click()
 
 void Tfrm_main::comeToFront()
 {
-    resyncPosition();
-    if (const std::optional<QPoint> home = m_escape.returnHome(pos(), size()))
-        move(*home);
+    homePosition();
     trayIcon1_Click();
     activateWindow();
 }
 
-bool Tfrm_main::saveSettings()
+QPoint Tfrm_main::homePosition()
 {
     resyncPosition();
     // The place saved is always the window's home, never where it stepped aside to.
     if (const std::optional<QPoint> home = m_escape.returnHome(pos(), size()))
         move(*home);
-    m_lists.launcher = m_launcher.toLines();
-    const SaveResult result = m_store.saveSettings(m_settings, m_lists, pos());
-    // A history file that cannot be written keeps its old content.
-    warnOnStandardError(m_clipboard.save());
-    // A list that could not be replaced is told as the settings file is: its old content stays.
-    if (!result.ok())
-        reportSaveFailure(result.error);
-    return result.settingsSaved;
-}
-
-void Tfrm_main::saveWindowPos()
-{
-    QString error;
-    if (!m_store.saveWindowPos(pos(), &error))
-        reportSaveFailure(m_store.filePath(settingsFileName) + QStringLiteral(": ") + error);
-}
-
-void Tfrm_main::reportSaveFailure(const QString &error)
-{
-    m_notifier.notifyFailure(applicationTitle.toString(), m_language.text(u"langMainSettingsNotSave1") + u'\n' + error
-                                                              + u'\n' + m_language.text(u"langMainSettingsNotSave3"));
+    return pos();
 }
 
 void Tfrm_main::endClock()
@@ -423,9 +316,9 @@ void Tfrm_main::frm_CloseQuery()
         return;
     m_closing = true;
     m_timer1.stop();
-    m_timer2.stop();
+    m_session.end();
     m_systemMoveSettled.stop();
-    saveSettings();
+    m_session.save(homePosition());
     m_presence->hideAll();
 }
 

@@ -1,9 +1,11 @@
-// The clock window's commands: skin buttons, the popup menus, the move dialog, the keyboard.
+// The clock window's commands: skin buttons, the popup menus, the options and move dialogs, the
+// keyboard.
 #include "clock/ui/tfrm_main.h"
 
-#include "clock/core/launcher/launching.h"
 #include "clock/platform/screeninfo.h"
+#include "clock/ui/clockoptionshost.h"
 #include "clock/ui/launchericons.h"
+#include "clock/ui/options/tfrm_opt.h"
 #include "clock/ui/tfrm_move.h"
 #include "skin/render/skinbuttons.h"
 
@@ -28,25 +30,25 @@ void Tfrm_main::runButtonAction(SkinButton button)
         toggleTop();
         break;
     case SkinButton::Lock:
-        cycleLock();
+        m_session.cycleLock();
         break;
     case SkinButton::End:
         endClock();
         break;
     case SkinButton::Start:
-        callAlarmCode([this] { m_timers.startPauseReleased(m_language); });
+        m_session.startPauseReleased();
         break;
     case SkinButton::Stop:
-        callAlarmCode([this] { m_timers.stopReleased(); });
+        m_session.stopReleased();
         break;
     case SkinButton::Move:
         openMoveDialog(false);
         break;
     case SkinButton::Launcher: {
         resyncPosition();
-        const QRect inWindow = buttonArea(m_skin, SkinButton::Launcher);
+        const QRect inWindow = buttonArea(m_session.skin(), SkinButton::Launcher);
         const QRect button(mapToGlobal(inWindow.topLeft()), inWindow.size());
-        m_menus.execPopupMenu2(button, m_screens.workAreaAt(button.center()));
+        m_menus.execPopupMenu2(button, m_platform.screens.workAreaAt(button.center()));
         break;
     }
     case SkinButton::Opt:
@@ -57,27 +59,16 @@ void Tfrm_main::runButtonAction(SkinButton button)
 
 void Tfrm_main::toggleTop()
 {
-    m_settings.frmTopCheck = m_settings.frmTopCheck == 1 ? 0 : 1;
+    m_session.toggleTop();
     applyStayOnTop();
-}
-
-void Tfrm_main::cycleLock()
-{
-    m_settings.frmMoveCheck = nextMoveCheck(m_settings.frmMoveCheck, m_settings.frmMoveWindow);
-}
-
-MenuInput Tfrm_main::menuInput() const
-{
-    return MenuInput{m_settings, m_timers.countdown().countdownState(), m_timers.lists().countdown(), m_launcher.entries(),
-                     m_language, m_clipboard.textItems(), m_clipboard.pictureItems()};
 }
 
 void Tfrm_main::refreshLauncherIcons()
 {
-    if (!m_launcherIconsStale)
+    if (m_launcherIconsRevision == m_session.launcherRevision())
         return;
-    m_menus.setLauncherIcons(LauncherIcons(shellFileIcons()).build(m_launcher.entries()));
-    m_launcherIconsStale = false;
+    m_menus.setLauncherIcons(LauncherIcons(m_platform.fileIcons).build(m_session.launcher().entries()));
+    m_launcherIconsRevision = m_session.launcherRevision();
 }
 
 void Tfrm_main::openPopupMenu1(QPoint globalPos)
@@ -99,32 +90,30 @@ void Tfrm_main::popupMenu1_Click(const MenuItem &item)
         minimiseClock();
         break;
     case MenuCommand::StartCountdown:
-        callAlarmCode([this, &item] { m_timers.startCountdown(item.hint, m_language); });
+        m_session.startCountdown(item.hint);
         break;
     case MenuCommand::Pause:
-        m_timers.pauseClicked();
-        armTimer2();
+        m_session.pauseClicked();
         break;
     case MenuCommand::Stop:
-        m_timers.stopClicked();
-        armTimer2();
+        m_session.stopClicked();
         break;
     case MenuCommand::Top:
         toggleTop();
         break;
     case MenuCommand::Lock:
-        cycleLock();
+        m_session.cycleLock();
         break;
     case MenuCommand::Exit:
         endClock();
         return;
     case MenuCommand::Launch:
-        launch(item.hint, m_shell);
+        m_session.launch(item.hint);
         break;
     case MenuCommand::ClipClear:
     case MenuCommand::ClipEntry:
     case MenuCommand::ClipPicture:
-        m_clipboard.menuCommand(item);
+        m_session.clipboardCommand(item);
         break;
     case MenuCommand::Option:
         openOptions();
@@ -135,6 +124,22 @@ void Tfrm_main::popupMenu1_Click(const MenuItem &item)
     }
     if (!m_closing)
         composeFrame();
+}
+
+void Tfrm_main::openOptions()
+{
+    composeFrame();
+    const ScreenInfo &screens = m_platform.screens;
+    ClockOptionsHost host(m_session, m_frm_msg, m_platform);
+    Tfrm_opt dialog(m_session.optionsOpening(screens.screenSize(), size(), screens.displayScale()), m_session.language(),
+                    host, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_session.takeOverOptions(
+        dialog.result(), [this] { fitToSkin(); }, [this] { return homePosition(); });
+    applyMainAlpha();
+    applyStayOnTop();
+    composeFrame();
 }
 
 void Tfrm_main::openMoveDialog(bool modal)
@@ -149,17 +154,24 @@ void Tfrm_main::openMoveDialog(bool modal)
     Tfrm_move &dialog = *m_frm_move;
     if (!dialog.isVisible()) {
         resyncPosition();
-        const MoveDialogOpening opening{moveDialogStart(m_settings, m_screens, m_moveMemory, frameGeometry()), pos(),
-                                        m_settings.frmTopCheck == 1, m_language.font1(), m_screens.displayScale(),
-                                        m_language.text(u"langMainMoveLeft"), m_language.text(u"langMainMoveTop")};
-        dialog.prepare(opening, m_languageLoader);
+        const Settings &settings = m_session.settings();
+        const LanguageTable &language = m_session.language();
+        const ScreenInfo &screens = m_platform.screens;
+        const MoveDialogOpening opening{moveDialogStart(settings, screens, m_moveMemory, frameGeometry()),
+                                        pos(),
+                                        settings.frmTopCheck == 1,
+                                        language.font1(),
+                                        screens.displayScale(),
+                                        language.text(u"langMainMoveLeft"),
+                                        language.text(u"langMainMoveTop")};
+        dialog.prepare(opening, m_session.languageLoader());
     }
     if (modal) {
         dialog.exec();
         return;
     }
-    dialog.move(moveDialogBesideButton(frameGeometry(), buttonArea(m_skin, SkinButton::Move), dialog.size(),
-                                       m_screens.screenSize()));
+    dialog.move(moveDialogBesideButton(frameGeometry(), buttonArea(m_session.skin(), SkinButton::Move), dialog.size(),
+                                       m_platform.screens.screenSize()));
     dialog.show();
     dialog.raise();
 }

@@ -2,7 +2,6 @@
 // and files dropped on it.
 #include "clock/ui/tfrm_main.h"
 
-#include "clock/core/droppedfiles.h"
 #include "clock/core/windowplacement.h"
 #include "clock/platform/pointersource.h"
 #include "clock/platform/screeninfo.h"
@@ -23,7 +22,7 @@ void Tfrm_main::escapeReturn()
     // The pointer is asked for only here: an idle clock never asks.
     if (!m_escape.watchesPointer() || !isVisible())
         return;
-    if (const std::optional<QPoint> to = m_escape.tick(m_pointer.position() - pos(), pos(), size()))
+    if (const std::optional<QPoint> to = m_escape.tick(m_platform.pointer.position() - pos(), pos(), size()))
         move(*to);
 }
 
@@ -65,7 +64,8 @@ void Tfrm_main::leaveEvent(QEvent *)
 
 void Tfrm_main::frm_MouseDown(QPoint cursor, QPoint globalCursor, Qt::MouseButton button)
 {
-    if (m_presses.press(m_skin, cursor)) {
+    const Settings &settings = m_session.settings();
+    if (m_presses.press(m_session.skin(), cursor)) {
         composeFrame(cursor);
         return;
     }
@@ -75,14 +75,14 @@ void Tfrm_main::frm_MouseDown(QPoint cursor, QPoint globalCursor, Qt::MouseButto
     }
     if (button != Qt::LeftButton)
         return;
-    if (m_settings.cursorEscape == 1)
+    if (settings.cursorEscape == 1)
         m_escape.pressed();
-    if (m_settings.frmMoveCheck == 2 && windowHandle() && windowHandle()->startSystemMove()) {
+    if (settings.frmMoveCheck == 2 && windowHandle() && windowHandle()->startSystemMove()) {
         m_move.beginSystemMove();
         m_systemMoveSettled.start();
         return;
     }
-    if (m_settings.frmMoveCheck != 0) { // mode 1, or mode 2 where the platform has no system move
+    if (settings.frmMoveCheck != 0) { // mode 1, or mode 2 where the platform has no system move
         resyncPosition(); // the drag moves on from where the window really is
         m_move.beginDrag(cursor);
     }
@@ -90,11 +90,12 @@ void Tfrm_main::frm_MouseDown(QPoint cursor, QPoint globalCursor, Qt::MouseButto
 
 QPoint Tfrm_main::frm_MouseMove(QPoint cursor)
 {
-    if (m_settings.cursorEscape == 1 && !m_move.active()) {
+    const Settings &settings = m_session.settings();
+    if (settings.cursorEscape == 1 && !m_move.active()) {
         if (m_escape.state() == CursorEscape::State::Idle)
             resyncPosition(); // a stale place would send it, and later its way home, astray
         const QPoint from = pos();
-        if (const std::optional<QPoint> to = m_escape.pointerMoved(from, size(), m_screens.virtualDesktop().right() + 1)) {
+        if (const std::optional<QPoint> to = m_escape.pointerMoved(from, size(), m_platform.screens.virtualDesktop().right() + 1)) {
             move(*to);
             cursor -= *to - from; // the window stepped away from under the cursor
             tickSoon();
@@ -102,7 +103,7 @@ QPoint Tfrm_main::frm_MouseMove(QPoint cursor)
     }
     if (m_move.dragging()) {
         const QPoint from = pos();
-        const QPoint to = dragTo(from, cursor - m_move.grabPoint(), size(), m_screens, m_settings.taskbarPos);
+        const QPoint to = dragTo(from, cursor - m_move.grabPoint(), size(), m_platform.screens, settings.taskbarPos);
         if (to != from) {
             move(to);
             cursor -= to - from; // the window moved under the cursor
@@ -118,9 +119,9 @@ void Tfrm_main::frm_MouseUp(QPoint cursor)
     m_escape.released();
     if (m_move.systemMoving())
         m_systemMoveSettled.start();
-    if (m_settings.hvSaveLimit == 0)
-        saveWindowPos();
-    for (const SkinButton button : m_presses.release(m_skin, cursor))
+    if (m_session.settings().hvSaveLimit == 0)
+        m_session.saveWindowPos(pos());
+    for (const SkinButton button : m_presses.release(m_session.skin(), cursor))
         runButtonAction(button);
     if (!m_closing)
         composeFrame(cursor);
@@ -141,33 +142,7 @@ void Tfrm_main::dropEvent(QDropEvent *event)
             paths.append(url.toLocalFile());
     }
     event->acceptProposedAction();
-    frm_DropFiles(paths);
-}
-
-void Tfrm_main::frm_DropFiles(const QStringList &paths)
-{
-    const DropPlan plan = planDrop(paths, m_launcher.size());
-    if (plan.launcherFull) {
-        const Notice notice{{m_language.text(u"langMainLauncherNotAddC"), m_language.text(u"langMainLauncherNotAdd1"),
-                             m_language.text(u"langMainLauncherNotAdd2"), m_language.text(u"langMainLauncherNotAdd3")},
-                            1, false};
-        callAlarmCode([this, &notice] { m_alarms.showNotice(notice, m_timers.alarmState()); });
-    }
-    // A file that cannot be used falls back on its own and the next one is handled.
-    for (const DroppedFile &file : plan.files) {
-        switch (file.kind) {
-        case DropKind::Skin:
-            reloadSkin(file.path);
-            break;
-        case DropKind::Language:
-            loadLanguage(file.path);
-            break;
-        case DropKind::Launcher:
-            m_launcher.append(file.path);
-            m_launcherIconsStale = true;
-            break;
-        }
-    }
+    m_session.dropFiles(paths, [this](const QString &skin) { reloadSkin(skin); });
 }
 
 void Tfrm_main::moveEvent(QMoveEvent *event)
@@ -183,7 +158,7 @@ void Tfrm_main::resyncPosition()
     // the window stays where it was: ask the window system before saving or moving on from it.
     if (!windowHandle() || !isVisible())
         return;
-    if (const std::optional<QPoint> placed = m_windowHints.placedAt(*windowHandle()); placed && *placed != pos())
+    if (const std::optional<QPoint> placed = m_platform.windowHints.placedAt(*windowHandle()); placed && *placed != pos())
         move(*placed);
 }
 
@@ -195,10 +170,11 @@ void Tfrm_main::pullBackAfterSystemMove()
         return;
     }
     resyncPosition();
-    if (const std::optional<QRect> limits = placementLimits(m_screens, m_settings.taskbarPos))
+    const Settings &settings = m_session.settings();
+    if (const std::optional<QRect> limits = placementLimits(m_platform.screens, settings.taskbarPos))
         move(keepInside(pos(), size(), *limits));
-    if (m_settings.hvSaveLimit == 0)
-        saveWindowPos();
+    if (settings.hvSaveLimit == 0)
+        m_session.saveWindowPos(pos());
 }
 
 } // namespace hv

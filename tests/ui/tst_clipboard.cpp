@@ -9,10 +9,10 @@
 #include "clock/platform/fake/faketimesource.h"
 #include "clock/platform/fake/fakewindowmanagerhints.h"
 #include "clock/platform/systemclipboard.h"
-#include "clock/ui/clipboardwatcher.h"
+#include "clock/core/clipboard/clipboardwatcher.h"
 #include "clock/ui/clippicturemenu.h"
 #include "clock/ui/tfrm_main.h"
-#include "fakeclockplatform.h"
+#include "clock/platform/fake/fakeclockplatform.h"
 #include "../common/filesizelimit.h"
 
 #include <QAction>
@@ -215,7 +215,7 @@ void TestClipboard::pictureMenuPaintsTheColumn()
     QMenu menu;
     std::vector<MenuItem> chosenItems;
     hv::PopupMenuFiller filler(menu, [&](const MenuItem &item) { chosenItems.push_back(item); });
-    filler.setSubmenuFactory(watcher.pictureMenuFactory());
+    filler.setSubmenuFactory(hv::clipPictureMenuFactory(watcher));
     const auto fill = [&] {
         filler.fill(hv::buildPopupMenu1({settings, hv::CountdownState::Stopped, countdown, launcher, language,
                                          watcher.textItems(), watcher.pictureItems()}));
@@ -264,17 +264,9 @@ void TestClipboard::clockWindowKeepsItsHistory()
         QVERIFY(saved.open(QIODevice::WriteOnly));
         saved.write("from last time\r\n");
     }
-    hv::FakeTimeSource time{QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 300)), 10'000};
-    hv::FakeScreenInfo screens;
-    hv::FakeWindowManagerHints windowHints;
-    hv::FakeNotifier notifier;
-    hv::FakeAlarmPlatform alarms;
-    hv::FakePointerSource pointer;
-    hv::FakeClipboard clipboard;
-    hv::FakeMediaPlayer previewPlayer;
-    hv::Tfrm_main window(m_dir->path(),
-                         {time, screens, windowHints, notifier, alarms.doors(), pointer, clipboard, previewPlayer});
-    clipboard.copy(u"new"_s);
+    FakeClockPlatform fakes;
+    hv::Tfrm_main window(m_dir->path(), fakes.platform());
+    fakes.clipboard.copy(u"new"_s);
 
     QMenu &menu = window.popupMenus().popupMenu1();
     Q_EMIT menu.aboutToShow();
@@ -286,11 +278,11 @@ void TestClipboard::clockWindowKeepsItsHistory()
     QCOMPARE(captions, (QStringList{u"0. new"_s, u"1. from last time"_s}));
 
     texts->actions().at(1)->trigger();
-    QCOMPARE(clipboard.text(), u"from last time\r\n"_s);
-    QCOMPARE(window.clipboardHistory().textItems().size(), std::size_t(2));
+    QCOMPARE(fakes.clipboard.text(), u"from last time\r\n"_s);
+    QCOMPARE(window.session().clipboardHistory().textItems().size(), std::size_t(2));
     Q_EMIT menu.aboutToShow();
     menu.findChild<QAction *>(u"popupClipClear"_s)->trigger();
-    QCOMPARE(clipboard.text(), QString());
+    QCOMPARE(fakes.clipboard.text(), QString());
 
     window.close(); // saves the settings, and the history after them
     QFile newest(QDir(m_dir->path()).filePath(u"txt0001.dat"_s));

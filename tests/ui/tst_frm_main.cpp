@@ -2,7 +2,7 @@
 #include "clock/core/settingsstore.h"
 #include "clock/ui/minimisedpresence.h"
 #include "clock/ui/tfrm_main.h"
-#include "fakeclockplatform.h"
+#include "clock/platform/fake/fakeclockplatform.h"
 #include "common/inidocument.h"
 #include "../common/filesizelimit.h"
 
@@ -81,7 +81,7 @@ void TestFrmMain::startsAtSavedPlaceWithBuiltInSkin()
     QCOMPARE(window.size(), QSize(170, 85));
     QCOMPARE(window.pos(), QPoint(1750, 300)); // kept on the screen
     QCOMPARE(window.displayState(), DisplayState::Taskbar);
-    QCOMPARE(window.clockTick().reading().clockMinute, 5); // one tick ran at creation
+    QCOMPARE(window.session().clockTick().reading().clockMinute, 5); // one tick ran at creation
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(window.windowFlags().testFlag(Qt::Tool)); // no taskbar entry while shown
 
@@ -140,15 +140,15 @@ void TestFrmMain::lockButtonCycles()
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.settings().frmMoveCheck, 1);
+    QCOMPARE(window.session().settings().frmMoveCheck, 1);
     const QImage movable = lockPictureAfterLeave(window, window);
 
     QTest::mouseClick(&window, Qt::LeftButton, {}, lockButton);
-    QCOMPARE(window.settings().frmMoveCheck, 0);
+    QCOMPARE(window.session().settings().frmMoveCheck, 0);
     QVERIFY(lockPictureAfterLeave(window, window) != movable); // the "on" picture
 
     QTest::mouseClick(&window, Qt::LeftButton, {}, lockButton);
-    QCOMPARE(window.settings().frmMoveCheck, 2); // frmMoveWindow asks for the system's drag
+    QCOMPARE(window.session().settings().frmMoveCheck, 2); // frmMoveWindow asks for the system's drag
     QCOMPARE(lockPictureAfterLeave(window, window), movable);
 }
 

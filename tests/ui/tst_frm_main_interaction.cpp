@@ -1,6 +1,6 @@
 #include "../common/filebytes.h"
 #include "clock/ui/tfrm_main.h"
-#include "fakeclockplatform.h"
+#include "clock/platform/fake/fakeclockplatform.h"
 #include "clock/ui/tfrm_move.h"
 #include "clock/ui/tfrm_msg.h"
 #include "skin/model/defaultskin.h"
@@ -179,13 +179,13 @@ private Q_SLOTS:
         for (int i = 0; i < dropped; ++i)
             paths.append(u"/tmp/dropped %1.pdf"_s.arg(i));
         drop(*window, paths);
-        QCOMPARE(window->launcher().size(), entries);
+        QCOMPARE(window->session().launcher().size(), entries);
         if (!notice)
-            QCOMPARE(window->launcher().entries().last(), paths.last());
+            QCOMPARE(window->session().launcher().entries().last(), paths.last());
         QCOMPARE(window->messageWindow().isVisible(), notice);
         if (notice) {
-            QCOMPARE(window->messageWindow().texts().caption, window->language().text(u"langMainLauncherNotAddC"));
-            QCOMPARE(window->messageWindow().texts().line1, window->language().text(u"langMainLauncherNotAdd1"));
+            QCOMPARE(window->messageWindow().texts().caption, window->session().language().text(u"langMainLauncherNotAddC"));
+            QCOMPARE(window->messageWindow().texts().line1, window->session().language().text(u"langMainLauncherNotAdd1"));
         }
     }
 
@@ -200,13 +200,13 @@ private Q_SLOTS:
         writeBytes(language, "[all]\r\nlangPopupExit=Quit\r\n");
 
         drop(*window, {skin});
-        QCOMPARE(window->settings().skinFileMain, skin);
+        QCOMPARE(window->session().settings().skinFileMain, skin);
         QCOMPARE(window->size(), QSize(150, 70));
 
         drop(*window, {damaged, language});
-        QCOMPARE(window->settings().langFileName, language);
-        QCOMPARE(window->language().text(u"langPopupExit"), u"Quit"_s);
-        QVERIFY(window->launcher().isEmpty());
+        QCOMPARE(window->session().settings().langFileName, language);
+        QCOMPARE(window->session().language().text(u"langPopupExit"), u"Quit"_s);
+        QVERIFY(window->session().launcher().isEmpty());
     }
 
     // A right press opens the context menu; Top from it toggles stay-on-top, and the window that
@@ -232,8 +232,8 @@ private Q_SLOTS:
         QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(40, 40));
         QCoreApplication::processEvents();
         QCOMPARE(opened, u"popupMenu1"_s);
-        QCOMPARE(topCaption, window->language().text(u"langPopupTop1"));
-        QCOMPARE(window->settings().frmTopCheck, 1);
+        QCOMPARE(topCaption, window->session().language().text(u"langPopupTop1"));
+        QCOMPARE(window->session().settings().frmTopCheck, 1);
         QCOMPARE(window->pos(), home);
         QCOMPARE(window->cursorEscape().state(), Escape::Idle);
         QTest::mouseRelease(window.get(), Qt::RightButton, {}, QPoint(40, 40));
@@ -246,12 +246,12 @@ private Q_SLOTS:
         std::unique_ptr<Tfrm_main> window = showClock({});
         QMenu &menu = window->popupMenus().popupMenu1();
         Q_EMIT menu.aboutToShow();
-        QCOMPARE(actionNamed(menu, u"popupTop"_s)->text(), window->language().text(u"langPopupTop1"));
+        QCOMPARE(actionNamed(menu, u"popupTop"_s)->text(), window->session().language().text(u"langPopupTop1"));
         whenPopupShows([](QMenu &shown) { actionNamed(shown, u"popupTop"_s)->trigger(); });
         QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(40, 40));
         QCoreApplication::processEvents();
         Q_EMIT menu.aboutToShow();
-        QCOMPARE(actionNamed(menu, u"popupTop"_s)->text(), window->language().text(u"langPopupTop2"));
+        QCOMPARE(actionNamed(menu, u"popupTop"_s)->text(), window->session().language().text(u"langPopupTop2"));
     }
 
     void keyboardOpensTheContextMenu_data()
@@ -286,7 +286,7 @@ private Q_SLOTS:
         const QString skin = fx::write(*m_dir, u"buttons.hm1"_s, fx::stored(skinWithMoveButtons()));
         std::unique_ptr<Tfrm_main> window = showClock("skinFileMain=" + skin.toUtf8() + "\r\ntaskbarPos=0\r\n");
         window->move(400, 300);
-        const QRect moveButton = hv::buttonArea(window->skin(), hv::SkinButton::Move);
+        const QRect moveButton = hv::buttonArea(window->session().skin(), hv::SkinButton::Move);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, moveButton.center());
         const hv::Tfrm_move *dialog = window->moveDialog();
         QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
@@ -335,7 +335,7 @@ private Q_SLOTS:
             withIcon = !menu.actions().value(0)->icon().isNull();
             menu.actions().value(0)->trigger();
         });
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, hv::buttonArea(window->skin(), hv::SkinButton::Launcher).center());
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, hv::buttonArea(window->session().skin(), hv::SkinButton::Launcher).center());
         QCoreApplication::processEvents();
         QCOMPARE(opened, u"popupMenu2"_s);
         QCOMPARE(captions, QStringList{u"0. /home/user/a && b.txt"_s});
@@ -362,7 +362,7 @@ private Q_SLOTS:
         std::unique_ptr<Tfrm_main> window = showClock("skinFileMain=" + skin.toUtf8() + "\r\n");
         window->move(nearTheCorner ? area.bottomRight() - QPoint(window->width(), window->height()) + QPoint(1, 1)
                                    : area.topLeft() + QPoint(10, 10));
-        const QRect button = hv::buttonArea(window->skin(), hv::SkinButton::Launcher);
+        const QRect button = hv::buttonArea(window->session().skin(), hv::SkinButton::Launcher);
         const QPoint corner = window->mapToGlobal(button.topLeft());
         QRect menuAt;
         whenPopupShows([&](QMenu &menu) { menuAt = menu.geometry(); });

@@ -1,5 +1,5 @@
 #include "clock/ui/tfrm_main.h"
-#include "fakeclockplatform.h"
+#include "clock/platform/fake/fakeclockplatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,13 +33,13 @@ void TestFrmMainLanguage::loadsAtStartAndOnRequest()
     // Nothing configured, and no language file beside this test program: the defaults, and the
     // program folder's English file as the setting.
     Tfrm_main window(dataDir.path(), m_fakes.platform());
-    QCOMPARE(window.settings().langFileName,
+    QCOMPARE(window.session().settings().langFileName,
              QDir(QCoreApplication::applicationDirPath()).filePath(u"lang_hv_english.str"_s));
-    QCOMPARE(window.language().text(u"langPopupExit"), u"Exit"_s);
+    QCOMPARE(window.session().language().text(u"langPopupExit"), u"Exit"_s);
 
     window.loadLanguage(dropped);
-    QCOMPARE(window.settings().langFileName, dropped);
-    QCOMPARE(window.language().text(u"langPopupExit"), u"Quit"_s);
+    QCOMPARE(window.session().settings().langFileName, dropped);
+    QCOMPARE(window.session().language().text(u"langPopupExit"), u"Quit"_s);
 }
 
 QTEST_MAIN(TestFrmMainLanguage)

@@ -4,7 +4,7 @@
 #include "clock/ui/options/timerpagewidget.h"
 #include "clock/ui/tfrm_main.h"
 #include "clock/ui/tfrm_msg.h"
-#include "fakeclockplatform.h"
+#include "clock/platform/fake/fakeclockplatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -113,14 +113,14 @@ void TestFrmMainOptions::cancelLeavesTheSettingsFile()
     writeBytes(path(u"s003All.dat"_s), "; mine\r\n[data]\r\nsoundTillSecond=45\r\nfrmTopCheck=0\r\n");
     const QByteArray before = readBytes(path(u"s003All.dat"_s));
     Tfrm_main window(m_dir->path(), m_fakes.platform());
-    const Settings settings = window.settings();
+    const Settings settings = window.session().settings();
     withOptions(window, [](Tfrm_opt &dialog) {
         control<QLineEdit>(dialog, u"cus_edtSound"_s).setText(u"99"_s);
         control<QAbstractButton>(dialog, u"cus_chkSave"_s).setChecked(true);
         control<QAbstractButton>(dialog, u"opt_btnCancel"_s).click();
     });
     QCOMPARE(readBytes(path(u"s003All.dat"_s)), before);
-    QCOMPARE(window.settings(), settings);
+    QCOMPARE(window.session().settings(), settings);
 }
 
 void TestFrmMainOptions::languageReloadsOnlyWhenThePathChanged()
@@ -131,19 +131,19 @@ void TestFrmMainOptions::languageReloadsOnlyWhenThePathChanged()
     writeBytes(second, "[all]\r\nlangPopupExit=Quit\r\n");
     writeBytes(path(u"s003All.dat"_s), "[data]\r\nlangFileName=" + first.toUtf8() + "\r\n");
     Tfrm_main window(m_dir->path(), m_fakes.platform());
-    QCOMPARE(window.language().text(u"langPopupExit"), u"Leave"_s);
+    QCOMPARE(window.session().language().text(u"langPopupExit"), u"Leave"_s);
 
     // The file changes behind the clock's back: an OK with the same path reads nothing.
     writeBytes(first, "[all]\r\nlangPopupExit=Changed\r\n");
     withOptions(window, [](Tfrm_opt &dialog) { dialog.accept(); });
-    QCOMPARE(window.language().text(u"langPopupExit"), u"Leave"_s);
+    QCOMPARE(window.session().language().text(u"langPopupExit"), u"Leave"_s);
 
     withOptions(window, [&](Tfrm_opt &dialog) {
         control<QLineEdit>(dialog, u"lang_edtFile"_s).setText(second);
         dialog.accept();
     });
-    QCOMPARE(window.settings().langFileName, second);
-    QCOMPARE(window.language().text(u"langPopupExit"), u"Quit"_s);
+    QCOMPARE(window.session().settings().langFileName, second);
+    QCOMPARE(window.session().language().text(u"langPopupExit"), u"Quit"_s);
     // OK saved the settings with the new path.
     QVERIFY(readBytes(path(u"s003All.dat"_s)).contains(second.toUtf8()));
 }
@@ -158,7 +158,7 @@ void TestFrmMainOptions::unreadableSkinGivesTheBuiltInSkin()
         control<QLineEdit>(dialog, u"skin_edtMain"_s).setText(damaged);
         dialog.accept();
     });
-    QCOMPARE(window.settings().skinFileMain, QString());
+    QCOMPARE(window.session().settings().skinFileMain, QString());
     QCOMPARE(window.size(), builtIn);
 }
 
@@ -167,13 +167,13 @@ void TestFrmMainOptions::okCompactsTheClipboardHistory()
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     for (const QString &text : {u"A"_s, u"B"_s, u"C"_s, u"D"_s})
         m_fakes.clipboard.copy(text);
-    QCOMPARE(window.clipboardHistory().history().textsByRank(10).size(), size_t(4));
+    QCOMPARE(window.session().clipboardHistory().history().textsByRank(10).size(), size_t(4));
     withOptions(window, [](Tfrm_opt &dialog) {
         control<QLineEdit>(dialog, u"clip_edtRecCount"_s).setText(u"2"_s);
         dialog.accept();
     });
-    QCOMPARE(window.settings().clipRecCount, 2);
-    const std::vector<QString> kept = window.clipboardHistory().history().textsByRank(10);
+    QCOMPARE(window.session().settings().clipRecCount, 2);
+    const std::vector<QString> kept = window.session().clipboardHistory().history().textsByRank(10);
     QCOMPARE(kept, (std::vector<QString>{u"D"_s, u"C"_s}));
 }
 
@@ -188,7 +188,7 @@ void TestFrmMainOptions::deleteThatLeavesFilesIsTold()
     // A folder with a file in it: no file removal takes it, whoever runs the test.
     QVERIFY(QDir(m_dir->path()).mkpath(u"txt0002.dat/inside"_s));
     Tfrm_main window(m_dir->path(), m_fakes.platform());
-    QCOMPARE(window.clipboardHistory().history().texts().used(), 2);
+    QCOMPARE(window.session().clipboardHistory().history().texts().used(), 2);
 
     withOptions(window, [&](Tfrm_opt &dialog) {
         control<QAbstractButton>(dialog, u"clip_btnDel"_s).click();
@@ -199,7 +199,7 @@ void TestFrmMainOptions::deleteThatLeavesFilesIsTold()
         dialog.reject();
     });
     // The other files went all the same.
-    QCOMPARE(window.clipboardHistory().history().texts().used(), 0);
+    QCOMPARE(window.session().clipboardHistory().history().texts().used(), 0);
     QCOMPARE(QDir(m_dir->path()).entryList({u"txt*.dat"_s, u"bmp*.dat"_s}, QDir::AllEntries), QStringList{u"txt0002.dat"_s});
 }
 
@@ -217,7 +217,7 @@ void TestFrmMainOptions::okTakesTheLauncherList()
 {
     Tfrm_main window(m_dir->path(), m_fakes.platform());
     withOptions(window, addLauncherEntry);
-    QCOMPARE(window.launcher().entries(), QStringList{u"https://example.org"_s});
+    QCOMPARE(window.session().launcher().entries(), QStringList{u"https://example.org"_s});
     QVERIFY(readBytes(path(u"s001Laun.dat"_s)).contains("https://example.org"));
 }
 

@@ -1,5 +1,5 @@
 #include "clock/ui/tfrm_main.h"
-#include "fakeclockplatform.h"
+#include "clock/platform/fake/fakeclockplatform.h"
 #include "skin/model/defaultskin.h"
 #include "../skin/tst_skinfile_fixture.h"
 
@@ -59,7 +59,7 @@ private Q_SLOTS:
         Tfrm_main window(m_dir->path(), m_fakes.platform());
         QCOMPARE(window.size(), QSize(120, 60));
         QCOMPARE(window.composedFrame().pixel(bareFace), skinColour);
-        QCOMPARE(window.settings().skinFileMain, path);
+        QCOMPARE(window.session().settings().skinFileMain, path);
     }
 
     void refusedSkinFileStartsWithBuiltinSkin_data()
@@ -79,9 +79,9 @@ private Q_SLOTS:
         writeSettings(m_dir->path(), path);
         Tfrm_main window(m_dir->path(), m_fakes.platform());
         QCOMPARE(window.size(), QSize(170, 85));
-        QCOMPARE(window.skin().background[0], hv::builtinPicture(u"base_main"));
+        QCOMPARE(window.session().skin().background[0], hv::builtinPicture(u"base_main"));
         // The user's choice is kept: the file may come back.
-        QCOMPARE(window.settings().skinFileMain, path);
+        QCOMPARE(window.session().settings().skinFileMain, path);
     }
 
     void reloadKeepsTheWindowOnTheScreen_data()
@@ -111,7 +111,7 @@ private Q_SLOTS:
         Tfrm_main window(m_dir->path(), m_fakes.platform());
         const QString path = fx::write(*m_dir, u"framed.hm1"_s, fx::stored(framedSkin({100, 80})));
         window.reloadSkin(path);
-        QCOMPARE(window.settings().skinFileMain, path);
+        QCOMPARE(window.session().settings().skinFileMain, path);
         QCOMPARE(window.size(), QSize(100, 80));
         QVERIFY(!window.mask().contains(QPoint(5, 5)));  // the key-coloured border is cut out
         QVERIFY(window.mask().contains(QPoint(20, 55)));
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(qGray(drawn) != 0);
 
         window.reloadSkin({});
-        QCOMPARE(window.settings().skinFileMain, QString());
+        QCOMPARE(window.session().settings().skinFileMain, QString());
         QCOMPARE(window.size(), QSize(170, 85));
         QVERIFY(window.mask().isEmpty());
     }

@@ -1,7 +1,7 @@
 #include "../common/filebytes.h"
 #include "clock/ui/tfrm_msg.h"
 #include "clock/ui/tfrm_main.h"
-#include "fakeclockplatform.h"
+#include "clock/platform/fake/fakeclockplatform.h"
 #include "skin/model/defaultskin.h"
 #include "skin/render/skinbuttons.h"
 #include "../skin/tst_skinfile_fixture.h"
@@ -67,25 +67,25 @@ private Q_SLOTS:
         QVERIFY(!window->timer2Active());
 
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
-        QCOMPARE(window->countdownState(), CountdownState::Started);
+        QCOMPARE(window->session().timers().countdown().countdownState(), CountdownState::Started);
         QVERIFY(window->timer2Active());
         const QDateTime started = m_fakes.time.now();
         const hv::Tfrm_msg &message = window->messageWindow();
 
         runFor(*window, 3'000);
-        QCOMPARE(window->countdownState(), CountdownState::Running);
-        const int left = window->timers().countdown().remainingSeconds();
+        QCOMPARE(window->session().timers().countdown().countdownState(), CountdownState::Running);
+        const int left = window->session().timers().countdown().remainingSeconds();
         QCOMPARE(left, 6);
         const QImage shown = window->composedFrame();
 
         // Paused for a minute: the count stands still and the engine goes back to the clock tick.
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
-        QCOMPARE(window->countdownState(), CountdownState::Paused);
+        QCOMPARE(window->session().timers().countdown().countdownState(), CountdownState::Paused);
         QVERIFY(!window->timer2Active());
         runFor(*window, 60'000);
-        QCOMPARE(window->timers().countdown().remainingSeconds(), left);
+        QCOMPARE(window->session().timers().countdown().remainingSeconds(), left);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
-        QCOMPARE(window->countdownState(), CountdownState::Running);
+        QCOMPARE(window->session().timers().countdown().countdownState(), CountdownState::Running);
 
         runFor(*window, 1'000);
         QVERIFY(window->composedFrame() != shown); // the display counts down
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QVERIFY(message.isVisible());
         const qint64 ranMs = started.msecsTo(m_fakes.time.now()) - 60'000;
         QVERIFY2(ranMs >= 9'000 && ranMs <= 10'100, qPrintable(QString::number(ranMs)));
-        const hv::LanguageTable &language = window->language();
+        const hv::LanguageTable &language = window->session().language();
         QCOMPARE(message.texts(), (hv::MessageTexts{language.text(u"langMainCountdownExeCap1"),
                                                     language.text(u"langMainCountdownExeMsg1"),
                                                     "0"_L1 + language.text(u"langTimerCountdownMinute") + " 10"_L1
@@ -104,7 +104,7 @@ private Q_SLOTS:
         // Nothing waits, so its message does not hold the engine: stopped, no quarter ticks,
         // the message still shown.
         runFor(*window, 1'000);
-        QCOMPARE(window->countdownState(), CountdownState::Stopped);
+        QCOMPARE(window->session().timers().countdown().countdownState(), CountdownState::Stopped);
         QVERIFY(!window->timer2Active());
         QVERIFY(message.isVisible());
     }
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
         runFor(*window, 2'000);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_stop);
-        QCOMPARE(window->countdownState(), CountdownState::Stopped);
+        QCOMPARE(window->session().timers().countdown().countdownState(), CountdownState::Stopped);
         QVERIFY(!window->timer2Active());
         runFor(*window, 15'000);
         QVERIFY(!window->messageWindow().isVisible());
@@ -135,11 +135,11 @@ private Q_SLOTS:
         writeBytes(QDir(m_dir->path()).filePath(u"s001Cont.dat"_s), list);
         std::unique_ptr<Tfrm_main> window = showWithButtons();
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, m_start);
-        QCOMPARE(window->countdownState(), CountdownState::Stopped);
+        QCOMPARE(window->session().timers().countdown().countdownState(), CountdownState::Stopped);
         QVERIFY(!window->timer2Active());
         QVERIFY(window->messageWindow().isVisible());
         QVERIFY(window->messageWindow().closeOnActivate());
-        const hv::LanguageTable &language = window->language();
+        const hv::LanguageTable &language = window->session().language();
         QCOMPARE(window->messageWindow().texts(),
                  (hv::MessageTexts{language.text(u"langMainCountdownNotUseC"), language.text(u"langMainCountdownNotUse1"),
                                    language.text(u"langMainCountdownNotUse2"), language.text(u"langMainCountdownNotUse3")}));
@@ -218,7 +218,7 @@ private Q_SLOTS:
                       + parameter + "\r\n");
         std::unique_ptr<Tfrm_main> window = showWithButtons();
         runFor(*window, 3'000);
-        QCOMPARE(window->settings().skinFileMain, taken ? path : QString());
+        QCOMPARE(window->session().settings().skinFileMain, taken ? path : QString());
         QCOMPARE(window->size(), taken ? QSize(120, 60) : QSize(170, 85));
     }
 
@@ -263,8 +263,8 @@ private:
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return window;
-        m_start = hv::buttonArea(window->skin(), hv::SkinButton::Start).center();
-        m_stop = hv::buttonArea(window->skin(), hv::SkinButton::Stop).center();
+        m_start = hv::buttonArea(window->session().skin(), hv::SkinButton::Start).center();
+        m_stop = hv::buttonArea(window->session().skin(), hv::SkinButton::Stop).center();
         return window;
     }
 

@@ -1,5 +1,5 @@
 #include "clock/ui/tfrm_main.h"
-#include "fakeclockplatform.h"
+#include "clock/platform/fake/fakeclockplatform.h"
 #include "../skin/tst_skinfile_fixture.h"
 
 #include <QApplication>
@@ -71,7 +71,7 @@ private Q_SLOTS:
 
         for (const bool onTop : {!startsOnTop, startsOnTop}) {
             QTest::mouseClick(&window, Qt::LeftButton, {}, topButton);
-            QCOMPARE(window.settings().frmTopCheck, onTop ? 1 : 0);
+            QCOMPARE(window.session().settings().frmTopCheck, onTop ? 1 : 0);
             QCOMPARE(m_fakes.windowHints.staysOnTop.last(), onTop);
             QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
             QCOMPARE(window.pos(), QPoint(300, 200));

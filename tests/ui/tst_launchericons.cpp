@@ -1,8 +1,10 @@
 #include "clock/core/languagetable.h"
 #include "clock/core/launcher/launching.h"
 #include "clock/core/settings.h"
+#include "clock/platform/fake/fakefileicons.h"
 #include "clock/platform/fake/fakeshell.h"
 #include "clock/ui/clockpopupmenus.h"
+#include "clock/platform/shellfileicons.h"
 #include "clock/ui/launchericons.h"
 #include "skin/model/defaultskin.h"
 
@@ -18,28 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb desktopColour = 0xff2080c0;
-
-// Answers every path with a plain square, nothing, or a picture that paints nothing, and
-// remembers what it was asked.
-class FakeFileIcons final : public hv::FileIcons
-{
-public:
-    enum class Answer { Square, Null, Blank };
-
-    QIcon icon(const QString &path) override
-    {
-        asked.append(path);
-        if (answer == Answer::Null)
-            return {};
-        QPixmap pixmap(16, 16);
-        pixmap.fill(answer == Answer::Square ? QColor::fromRgb(desktopColour) : QColor(Qt::transparent));
-        return QIcon(pixmap);
-    }
-
-    Answer answer = Answer::Square;
-    QStringList asked;
-};
+using hv::FakeFileIcons;
+constexpr QRgb desktopColour = FakeFileIcons::desktopColour;
 
 struct Folder
 {

@@ -7,7 +7,7 @@
 #include "clock/ui/tfrm_main.h"
 #include "clock/ui/tfrm_move.h"
 #include "common/inidocument.h"
-#include "fakeclockplatform.h"
+#include "clock/platform/fake/fakeclockplatform.h"
 #include "fakeoptionshost.h"
 
 #include <QAbstractButton>

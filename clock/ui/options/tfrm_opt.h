@@ -1,7 +1,6 @@
 #pragma once
 
-#include "clock/core/columnwidths.h"
-#include "clock/core/settings.h"
+#include "clock/core/options/optionsexchange.h"
 #include "clock/ui/options/optionsservices.h"
 
 #include <QDialog>
@@ -29,32 +28,6 @@ class TimerPageWidget;
 
 inline constexpr QStringView versionLine1 = u"Horvane Version5.11";
 inline constexpr QStringView versionLine2 = u"A skinned desktop clock";
-
-// What the dialog starts from; it works on these copies.
-struct OptionsOpening
-{
-    Settings settings;
-    std::array<QStringList, 4> timerLines; // standard, periodical, schedule, countdown
-    QStringList launcher;
-    QString dataDir;      // where the remembered column widths are kept
-    QString languagePath; // resolved: the dialog's captions come from it
-    QString programDir;   // the guide lies in help/ beside the program
-    QSize screen;
-    QSize clockWindow;
-    double displayScale = 1.0;
-};
-
-// The pages' values after OK, for the clock window to take over.
-struct OptionsResult
-{
-    Settings settings;
-    std::array<QStringList, 4> timerLines;
-    ColumnWidths columnWidths; // of the three lists whose widths are remembered
-    QStringList launcher;
-    QString languageAtShow; // langFileName as the dialog found it
-
-    bool languageChanged() const { return settings.langFileName != languageAtShow; }
-};
 
 // The options dialog: built for one opening, shown modally, then destroyed.
 //

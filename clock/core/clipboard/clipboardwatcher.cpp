@@ -1,9 +1,8 @@
-#include "clock/ui/clipboardwatcher.h"
+#include "clock/core/clipboard/clipboardwatcher.h"
 
 #include "clock/core/clipboard/clipmenuitems.h"
 #include "clock/core/settings.h"
 #include "clock/platform/clipboard.h"
-#include "clock/ui/clippicturemenu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,18 +35,6 @@ std::vector<MenuItem> ClipboardWatcher::textItems() const
 std::vector<MenuItem> ClipboardWatcher::pictureItems() const
 {
     return clipPictureItems(m_history, m_settings);
-}
-
-PopupMenuFiller::SubmenuFactory ClipboardWatcher::pictureMenuFactory() const
-{
-    return [this](const MenuItem &item, QWidget *parent) -> QMenu * {
-        if (item.name != u"popupClipBmp")
-            return nullptr;
-        std::vector<QImage> thumbnails = m_history.thumbnailsByRank(m_settings.clipRecCount);
-        if (thumbnails.empty())
-            return nullptr; // "[none]" in a plain menu
-        return new ClipPictureMenu(std::move(thumbnails), clipPictureSize(m_settings), parent);
-    };
 }
 
 void ClipboardWatcher::menuCommand(const MenuItem &item)

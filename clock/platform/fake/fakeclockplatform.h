@@ -3,6 +3,7 @@
 #include "clock/platform/clockplatform.h"
 #include "clock/platform/fake/fakealarmplatform.h"
 #include "clock/platform/fake/fakeclipboard.h"
+#include "clock/platform/fake/fakefileicons.h"
 #include "clock/platform/fake/fakemediaplayer.h"
 #include "clock/platform/fake/fakenotifier.h"
 #include "clock/platform/fake/fakepointersource.h"
@@ -24,9 +25,10 @@ struct FakeClockPlatform
     hv::FakePointerSource pointer;
     hv::FakeClipboard clipboard;
     hv::FakeMediaPlayer previewPlayer;
+    hv::FakeFileIcons fileIcons;
 
     hv::ClockPlatform platform()
     {
-        return {time, screens, windowHints, notifier, alarms.doors(), pointer, clipboard, previewPlayer};
+        return {time, screens, windowHints, notifier, alarms.doors(), pointer, clipboard, previewPlayer, fileIcons};
     }
 };

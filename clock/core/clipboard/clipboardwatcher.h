@@ -2,7 +2,7 @@
 
 #include "clock/core/clipboard/cliphistory.h"
 #include "clock/core/clipboard/cliphistorystore.h"
-#include "clock/ui/popupmenus.h"
+#include "clock/core/menus/clockmenus.h"
 
 #include <QObject>
 
@@ -11,8 +11,8 @@ namespace hv {
 class Clipboard;
 struct Settings;
 
-// The clipboard history at the clock window: records every change of the clipboard, gives the
-// Clipboard submenu its items and draws the Bitmap submenu, and carries out its commands.
+// The clipboard history of the clock: records every change of the clipboard, gives the Clipboard
+// and Bitmap submenus their items, and carries out their commands.
 class ClipboardWatcher
 {
 public:
@@ -26,8 +26,6 @@ public:
 
     std::vector<MenuItem> textItems() const;
     std::vector<MenuItem> pictureItems() const;
-    // Makes the Bitmap submenu a ClipPictureMenu while there are pictures.
-    PopupMenuFiller::SubmenuFactory pictureMenuFactory() const;
     // ClipEntry and ClipPicture put an entry back; ClipClear empties the system clipboard.
     void menuCommand(const MenuItem &item);
 
@@ -37,6 +35,7 @@ public:
     FileFailures clearHistory();
 
     const ClipHistory &history() const { return m_history; }
+    const Settings &settings() const { return m_settings; }
 
 private:
     Clipboard &m_clipboard;
