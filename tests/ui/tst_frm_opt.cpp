@@ -60,6 +60,7 @@ private Q_SLOTS:
     void numberEditsClamp();
     void minusTypedKeyByKey();
     void runTimeLinesAndTimePreview();
+    void scheduleStartsOnTheClocksDate();
     void colourChangeOffStoresZero();
     void missingFilesShowEmptyEdits();
     void okTakesOverPages();
@@ -219,6 +220,16 @@ void TestFrmOpt::runTimeLinesAndTimePreview()
     control<QAbstractButton>(*dialog, u"cus_chkTime"_s)->setChecked(false);
     QCOMPARE(now->text(), u"Now"_s);
     QCOMPARE(corrected->text(), u"Corrected"_s);
+}
+
+// A new schedule starts on the clock's date, not the system's.
+void TestFrmOpt::scheduleStartsOnTheClocksDate()
+{
+    m_host.date = QDate(2031, 4, 30);
+    const auto dialog = open();
+    QCOMPARE(control<QLineEdit>(*dialog, u"tms_edtYear"_s)->text(), u"2031"_s);
+    QCOMPARE(control<QLineEdit>(*dialog, u"tms_edtMonth"_s)->text(), u"4"_s);
+    QCOMPARE(control<QLineEdit>(*dialog, u"tms_edtDay"_s)->text(), u"30"_s);
 }
 
 void TestFrmOpt::colourChangeOffStoresZero()
