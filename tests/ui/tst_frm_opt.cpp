@@ -1,5 +1,6 @@
 #include "clock/core/ctrlssection.h"
 #include "clock/core/languagetable.h"
+#include "clock/core/options/optionsforms.h"
 #include "clock/ui/options/tfrm_opt.h"
 #include "common/inidocument.h"
 #include "fakeoptionshost.h"
@@ -56,6 +57,7 @@ class TestFrmOpt : public QObject
 private Q_SLOTS:
     void init();
     void everyControlTakesItsCaption();
+    void formTablesFindTheirControls();
     void numberEditsClamp_data();
     void numberEditsClamp();
     void minusTypedKeyByKey();
@@ -146,6 +148,44 @@ void TestFrmOpt::everyControlTakesItsCaption()
     }
     // One key captions a label on each of the two time-window rows.
     QCOMPARE(shownCaption(*dialog, u"cus_lblOpenHr2"_s), u"C:cus_lblOpenHr"_s);
+}
+
+// A page reads and shows its settings through its table and skips a row whose control it does
+// not find: every row's name must be one control of the dialog, of the kind the row works.
+void TestFrmOpt::formTablesFindTheirControls()
+{
+    const auto dialog = open();
+    QStringList faults;
+    auto check = [&](QStringView name, const char *kind) {
+        const QList<QWidget *> found = dialog->findChildren<QWidget *>(name.toString());
+        if (found.size() != 1)
+            faults.append(u"%1: %2 controls"_s.arg(name).arg(found.size()));
+        else if (!found.front()->inherits(kind))
+            faults.append(u"%1: a %2, not a %3"_s.arg(name, QLatin1String(found.front()->metaObject()->className()),
+                                                      QLatin1String(kind)));
+    };
+    for (const FormTable *table : {&customPageTable(), &skinColourTable()}) {
+        for (const EditRow &row : table->edits) {
+            check(row.edit, "QLineEdit");
+            check(row.upDown, "QWidget");
+        }
+        for (const CheckRow &row : table->checks) {
+            check(row.check, "QCheckBox");
+            for (QStringView name : row.dependents)
+                check(name, "QWidget");
+        }
+        for (const ChoiceRow &row : table->choices) {
+            for (QStringView name : row.buttons)
+                check(name, "QRadioButton");
+            for (QStringView name : row.lastButtonDependents)
+                check(name, "QWidget");
+        }
+        for (const SliderRow &row : table->sliders) {
+            check(row.slider, "QAbstractSlider");
+            check(row.label, "QLabel");
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
 }
 
 void TestFrmOpt::numberEditsClamp_data()
