@@ -11,6 +11,7 @@
 #include "editor/ui/tfrm_skin.h"
 #include "skin/file/skinbitmap.h"
 #include "skin/model/defaultskin.h"
+#include "tests/common/filebytes.h"
 #include "tests/common/specialfiles.h"
 
 #include <QAction>
@@ -43,11 +44,11 @@ const QDateTime morning(QDate(2021, 3, 7), QTime(9, 5, 2));
 // two writes in a row land within one tick of the file system's clock, an author's edits do not.
 void writeBitmapFile(const QString &path, const QImage &picture, const QDateTime &modified = {})
 {
+    writeBytes(path, encodeSkinBitmap(picture));
+    if (!modified.isValid())
+        return;
     QFile file(path);
-    const QByteArray bytes = encodeSkinBitmap(picture);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush());
-    if (modified.isValid())
-        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
 QImage filled(QSize size, QRgb colour)
@@ -120,11 +121,7 @@ struct SkinFolder
     {
         writeBitmapFile(path(name), picture, modified);
     }
-    void writeBytes(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    }
+    void writeBytes(const QString &name, const QByteArray &bytes) const { ::writeBytes(path(name), bytes); }
 
     // What `hvskin render` draws of the document, exported, at that moment.
     QImage hvskinRender(const PreviewMoment &moment)

@@ -1,10 +1,10 @@
 #include "editor/document/workfile.h"
 #include "common/linefile.h"
+#include "tests/common/filebytes.h"
 #include "tests/common/specialfiles.h"
 #include "tests/editor/documentfixture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,8 +35,6 @@ private Q_SLOTS:
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
-    bool write(const QString &name, const QByteArray &bytes) const;
-    QByteArray read(const QString &name) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -45,18 +43,6 @@ void TestWorkFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-}
-
-bool TestWorkFile::write(const QString &name, const QByteArray &bytes) const
-{
-    QFile file(path(name));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray TestWorkFile::read(const QString &name) const
-{
-    QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The lines of a file as stored, CR LF and all.
@@ -74,7 +60,7 @@ void TestWorkFile::freshDocumentRoundTrip()
     QVERIFY(saveWorkFile(saved, path(u"fresh.hs1"_s)).ok);
     QCOMPARE(saved.workFilePath, path(u"fresh.hs1"_s));
 
-    const QList<QByteArray> lines = storedLines(read(u"fresh.hs1"_s));
+    const QList<QByteArray> lines = storedLines(readBytes(path(u"fresh.hs1"_s)));
     QCOMPARE(lines.size(), hv::workFileLineCount);
     QList<int> empty;
     for (int i = 0; i < lines.size(); ++i) {
@@ -141,7 +127,7 @@ void TestWorkFile::lineLayout()
     hv::SkinDocument document;
     document.fields = documentfixture::distinctFields();
     QVERIFY(saveWorkFile(document, path(u"full.hs1"_s)).ok);
-    const QList<QByteArray> lines = storedLines(read(u"full.hs1"_s));
+    const QList<QByteArray> lines = storedLines(readBytes(path(u"full.hs1"_s)));
     QCOMPARE(lines.size(), hv::workFileLineCount);
     QCOMPARE(QString::fromUtf8(lines.at(line - 1).chopped(1)), text);
 }
@@ -233,7 +219,7 @@ void TestWorkFile::refusedFileLeavesDocument()
     QFETCH(int, failingLine);
     QFETCH(QString, detail);
     if (!content.isNull())
-        QVERIFY(write(u"bad.hs1"_s, content));
+        writeBytes(path(u"bad.hs1"_s), content);
 
     hv::SkinDocument document;
     document.fields = documentfixture::distinctFields();
@@ -291,7 +277,7 @@ void TestWorkFile::harmlessVariants_data()
 void TestWorkFile::harmlessVariants()
 {
     QFETCH(QByteArray, content);
-    QVERIFY(write(u"variant.hs1"_s, content));
+    writeBytes(path(u"variant.hs1"_s), content);
     hv::SkinDocument document;
     const hv::WorkFileResult result = loadWorkFile(document, path(u"variant.hs1"_s));
     QVERIFY2(result.ok, qPrintable(result.fault.detail));
@@ -309,12 +295,12 @@ void TestWorkFile::saveFailures()
     QVERIFY(document == before);
 
     // A text with a line break would shift every later line; the old file stays.
-    QVERIFY(write(u"w.hs1"_s, "old"));
+    writeBytes(path(u"w.hs1"_s), "old");
     document.fields.creditText = u"two\nlines"_s;
     const hv::WorkFileResult broken = saveWorkFile(document, path(u"w.hs1"_s));
     QVERIFY(!broken.ok);
     QCOMPARE(broken.fault.line, 349);
-    QCOMPARE(read(u"w.hs1"_s), QByteArray("old"));
+    QCOMPARE(readBytes(path(u"w.hs1"_s)), QByteArray("old"));
     QCOMPARE(document.workFilePath, before.workFilePath);
 }
 

@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/platform/systeminstanceguard.h"
 
 #include <QCryptographicHash>
@@ -28,8 +29,7 @@ QStringList folderState(const QString &path)
     const QFileInfoList entries =
         QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
-        QFile file(entry.filePath());
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QByteArray bytes = readBytes(entry.filePath());
         state.append(entry.fileName() + u' ' + QString::number(entry.lastModified().toMSecsSinceEpoch()) + u' '
                      + QString::number(entry.metadataChangeTime().toMSecsSinceEpoch()) + u' '
                      + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
@@ -44,11 +44,9 @@ QString lockPath(const QTemporaryDir &dir)
 
 // What a clock killed at once leaves behind: a lock naming a process that is gone. The id is
 // above the largest one Linux hands out.
-bool leaveKilledOwnersLock(const QTemporaryDir &dir)
+void leaveKilledOwnersLock(const QTemporaryDir &dir)
 {
-    QFile lock(lockPath(dir));
-    return lock.open(QIODevice::WriteOnly)
-           && lock.write("4194305\nhv\n" + QSysInfo::machineHostName().toUtf8() + '\n') > 0;
+    writeBytes(lockPath(dir), "4194305\nhv\n" + QSysInfo::machineHostName().toUtf8() + '\n');
 }
 
 // ... and its socket: the file is there and nobody listens on it.
@@ -140,7 +138,7 @@ private Q_SLOTS:
             hv::SystemInstanceGuard earlier(dir.path());
             QCOMPARE(earlier.claim(), Claim::Owner);
         } else {
-            QVERIFY(leaveKilledOwnersLock(dir));
+            leaveKilledOwnersLock(dir);
         }
         if (socketLeft)
             QVERIFY(leaveKilledOwnersSocket(dir));

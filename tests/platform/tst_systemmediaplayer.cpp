@@ -1,6 +1,6 @@
+#include "../common/filebytes.h"
 #include "clock/platform/ondemandmediaplayer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -14,8 +14,7 @@ const QString moduleFile = QStringLiteral(HV_MEDIA_MODULE_PATH);
 
 bool multimediaMapped()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    return readBytes(QStringLiteral("/proc/self/maps")).contains("libQt6Multimedia");
 }
 
 // A mono 16-bit PCM WAV of a 440 Hz sine, written by hand so the test needs no sample file.
@@ -63,9 +62,7 @@ private:
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
         const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
+        writeBytes(path, bytes);
         return path;
     }
 

@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/platform/systemshell.h"
 
 #include <QDir>
@@ -13,8 +14,7 @@ QByteArray waitForFile(const QString &path)
 {
     for (int i = 0; i < 100 && !QFile::exists(path); ++i)
         QTest::qWait(50);
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readBytes(path);
 }
 
 QString shellQuoted(QString text)

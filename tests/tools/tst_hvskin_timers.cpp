@@ -1,4 +1,5 @@
-#include <QFile>
+#include "../common/filebytes.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -36,10 +37,10 @@ private:
 
 void TestHvskinTimers::writeList(const QString &file, const QStringList &lines)
 {
-    QFile out(m_dir.filePath(file));
-    QVERIFY(out.open(QIODevice::WriteOnly));
+    QByteArray bytes;
     for (const QString &line : lines)
-        out.write(line.toUtf8() + "\r\n");
+        bytes += line.toUtf8() + "\r\n";
+    writeBytes(m_dir.filePath(file), bytes);
 }
 
 void TestHvskinTimers::initTestCase()

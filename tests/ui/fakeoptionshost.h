@@ -25,6 +25,7 @@ public:
     hv::ElapsedTime runTime() const override { return run; }
     hv::ElapsedTime uptime() const override { return up; }
     QTime timeOfDay() const override { return now; }
+    QDate today() const override { return date; }
     void showNotice(const hv::Notice &notice) override { notices.push_back(notice); }
     void optionsActivated() override { ++activations; }
     void stopAlarm() override { ++alarmStops; }
@@ -45,6 +46,7 @@ public:
     hv::ElapsedTime run = hv::ElapsedTime::fromSeconds(3723);
     hv::ElapsedTime up = hv::ElapsedTime::fromSeconds(90061);
     QTime now{10, 59, 45};
+    QDate date{2024, 2, 29};
     std::vector<hv::Notice> notices;
     int activations = 0;
     int alarmStops = 0;

@@ -47,6 +47,7 @@ public:
     void useLanguage(hv::LanguageTable table) { m_language = std::move(table); }
 
     const hv::LanguageTable &language() const override { return m_language; }
+    QDate today() const override { return date; }
     void showNotice(const hv::Notice &notice) override { notices.append(notice); }
     std::optional<QString> chooseFile(hv::FilePurpose purpose, const QString &filter) override
     {
@@ -60,6 +61,7 @@ public:
         tests.append(QStringLiteral("%1 %2 %3").arg(action, parameter, message ? u"message" : u"quiet"));
     }
 
+    QDate date{2024, 2, 29}; // the clock's date, never the system's
     QList<hv::Notice> notices;
     QList<ChooserCall> chooserCalls;
     std::optional<QString> chosen; // what the chooser delivers; nothing: cancelled

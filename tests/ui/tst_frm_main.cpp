@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/core/settingkeys.h"
 #include "clock/core/settingsstore.h"
 #include "clock/ui/minimisedpresence.h"
@@ -24,9 +25,7 @@ const QPoint face(40, 30);
 
 void writeSettings(const QString &dir, const QByteArray &text)
 {
-    QFile file(QDir(dir).filePath(QStringLiteral("s003All.dat")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
+    writeBytes(QDir(dir).filePath(QStringLiteral("s003All.dat")), text);
 }
 
 // The pointer leaves the window: every button is drawn with its normal frame.

@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/ui/tfrm_main.h"
 #include "clock/platform/fake/fakeclockplatform.h"
 #include "skin/model/defaultskin.h"
@@ -19,9 +20,7 @@ const QPoint bareFace(2, 2);
 
 void writeSettings(const QString &dir, const QString &skinFile, const QByteArray &more = {})
 {
-    QFile file(QDir(dir).filePath(u"s003All.dat"_s));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[data]\r\nskinFileMain=" + skinFile.toUtf8() + "\r\n" + more);
+    writeBytes(QDir(dir).filePath(u"s003All.dat"_s), "[data]\r\nskinFileMain=" + skinFile.toUtf8() + "\r\n" + more);
 }
 
 // A skin whose background 0 is the skin colour with a key-coloured border of 10 pixels.

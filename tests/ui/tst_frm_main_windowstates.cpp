@@ -1,3 +1,4 @@
+#include "../common/filebytes.h"
 #include "clock/ui/tfrm_main.h"
 #include "clock/platform/fake/fakeclockplatform.h"
 #include "../skin/tst_skinfile_fixture.h"
@@ -18,9 +19,7 @@ const QPoint topButton(157, 60);
 
 void writeSettings(const QString &dir, const QByteArray &text)
 {
-    QFile file(QDir(dir).filePath(u"s003All.dat"_s));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
+    writeBytes(QDir(dir).filePath(u"s003All.dat"_s), text);
 }
 
 QString writeTopSkin(const QTemporaryDir &dir)

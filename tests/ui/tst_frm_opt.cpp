@@ -1,5 +1,6 @@
 #include "clock/core/ctrlssection.h"
 #include "clock/core/languagetable.h"
+#include "clock/core/options/optionsforms.h"
 #include "clock/ui/options/tfrm_opt.h"
 #include "common/inidocument.h"
 #include "fakeoptionshost.h"
@@ -56,10 +57,12 @@ class TestFrmOpt : public QObject
 private Q_SLOTS:
     void init();
     void everyControlTakesItsCaption();
+    void formTablesFindTheirControls();
     void numberEditsClamp_data();
     void numberEditsClamp();
     void minusTypedKeyByKey();
     void runTimeLinesAndTimePreview();
+    void scheduleStartsOnTheClocksDate();
     void colourChangeOffStoresZero();
     void missingFilesShowEmptyEdits();
     void okTakesOverPages();
@@ -147,6 +150,44 @@ void TestFrmOpt::everyControlTakesItsCaption()
     QCOMPARE(shownCaption(*dialog, u"cus_lblOpenHr2"_s), u"C:cus_lblOpenHr"_s);
 }
 
+// A page reads and shows its settings through its table and skips a row whose control it does
+// not find: every row's name must be one control of the dialog, of the kind the row works.
+void TestFrmOpt::formTablesFindTheirControls()
+{
+    const auto dialog = open();
+    QStringList faults;
+    auto check = [&](QStringView name, const char *kind) {
+        const QList<QWidget *> found = dialog->findChildren<QWidget *>(name.toString());
+        if (found.size() != 1)
+            faults.append(u"%1: %2 controls"_s.arg(name).arg(found.size()));
+        else if (!found.front()->inherits(kind))
+            faults.append(u"%1: a %2, not a %3"_s.arg(name, QLatin1String(found.front()->metaObject()->className()),
+                                                      QLatin1String(kind)));
+    };
+    for (const FormTable *table : {&customPageTable(), &skinColourTable()}) {
+        for (const EditRow &row : table->edits) {
+            check(row.edit, "QLineEdit");
+            check(row.upDown, "QWidget");
+        }
+        for (const CheckRow &row : table->checks) {
+            check(row.check, "QCheckBox");
+            for (QStringView name : row.dependents)
+                check(name, "QWidget");
+        }
+        for (const ChoiceRow &row : table->choices) {
+            for (QStringView name : row.buttons)
+                check(name, "QRadioButton");
+            for (QStringView name : row.lastButtonDependents)
+                check(name, "QWidget");
+        }
+        for (const SliderRow &row : table->sliders) {
+            check(row.slider, "QAbstractSlider");
+            check(row.label, "QLabel");
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+}
+
 void TestFrmOpt::numberEditsClamp_data()
 {
     QTest::addColumn<QString>("edit");
@@ -219,6 +260,16 @@ void TestFrmOpt::runTimeLinesAndTimePreview()
     control<QAbstractButton>(*dialog, u"cus_chkTime"_s)->setChecked(false);
     QCOMPARE(now->text(), u"Now"_s);
     QCOMPARE(corrected->text(), u"Corrected"_s);
+}
+
+// A new schedule starts on the clock's date, not the system's.
+void TestFrmOpt::scheduleStartsOnTheClocksDate()
+{
+    m_host.date = QDate(2031, 4, 30);
+    const auto dialog = open();
+    QCOMPARE(control<QLineEdit>(*dialog, u"tms_edtYear"_s)->text(), u"2031"_s);
+    QCOMPARE(control<QLineEdit>(*dialog, u"tms_edtMonth"_s)->text(), u"4"_s);
+    QCOMPARE(control<QLineEdit>(*dialog, u"tms_edtDay"_s)->text(), u"30"_s);
 }
 
 void TestFrmOpt::colourChangeOffStoresZero()

@@ -421,6 +421,38 @@ private Q_SLOTS:
                  u"%1/%2"_s.arg(saved.mid(5, 2).toInt(), 2).arg(saved.mid(8, 2).toInt(), 2));
     }
 
+    // A new schedule starts on the clock's date, when the page opens and again at Reset, with the
+    // day's range of that month; Add writes that date.
+    void scheduleStartsOnTheClocksDate_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("reset"); // the day edited and the clock's date moved on, then Reset
+        QTest::newRow("opened on a leap day") << QDate(2024, 2, 29) << false;
+        QTest::newRow("reset to a leap day") << QDate(2024, 2, 29) << true;
+        QTest::newRow("reset to the 31st") << QDate(1999, 12, 31) << true;
+    }
+
+    void scheduleStartsOnTheClocksDate()
+    {
+        QFETCH(QDate, today);
+        QFETCH(bool, reset);
+        m_services->date = reset ? QDate(2023, 2, 1) : today;
+        TimerPageWidget page(TimerPageKind::Schedule, *m_services, *m_menus, m_dialog.get());
+        if (reset) {
+            page.findChild<QLineEdit *>(u"tms_edtDay"_s)->setText(u"5"_s);
+            m_services->date = today;
+            page.findChild<QPushButton *>(u"tms_btnFor"_s)->click();
+        }
+        QStringList shown;
+        for (const QString &edit : {u"tms_edtYear"_s, u"tms_edtMonth"_s, u"tms_edtDay"_s})
+            shown.append(page.findChild<QLineEdit *>(edit)->text());
+        QCOMPARE(shown, (QStringList{QString::number(today.year()), QString::number(today.month()),
+                                     QString::number(today.day())}));
+        page.findChild<QPushButton *>(u"tms_btnAdd"_s)->click();
+        QCOMPARE(page.lines().lines.size(), 1);
+        QCOMPARE(page.lines().lines.front().section(u'_', 2, 4), today.toString(u"yyyy_MM_dd"_s));
+    }
+
     // A text longer than its record holds keeps what fits, and a paste or a drop that was cut
     // tells the user how much was kept; a key typed into a full edit is refused quietly.
     void overLongTextIsCutWithANotice_data()

@@ -1,6 +1,6 @@
 #include "clock/core/languagetable.h"
 #include "clock/core/settings.h"
-#include "clock/ui/popupmenus.h"
+#include "clock/ui/popupmenufiller.h"
 
 #include <QAction>
 #include <QApplication>

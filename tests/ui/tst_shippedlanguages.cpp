@@ -1,5 +1,6 @@
 // The dialogs with the language files the clock ships: every text they show comes from the
 // file, and every timer list shows its widest cells whole at the file's fonts.
+#include "../common/filebytes.h"
 #include "clock/core/languagetable.h"
 #include "clock/core/options/timerpages/timerpage.h"
 #include "clock/core/timers/timerrecords.h"
@@ -161,19 +162,16 @@ QStringList widestLines(TimerPageKind kind)
 // names none.
 QString englishWithoutWidths(const QTemporaryDir &dir)
 {
-    QFile english(englishFile);
-    if (!english.open(QIODevice::ReadOnly))
+    const QByteArray english = readBytes(englishFile);
+    if (english.isEmpty())
         return {};
     QByteArray kept;
-    for (const QByteArray &line : english.readAll().split('\n')) {
+    for (const QByteArray &line : english.split('\n')) {
         if (!QRegularExpression(u"^tm[rpsc]_listW\\d="_s).match(QString::fromUtf8(line)).hasMatch())
             kept += line + '\n';
     }
     const QString path = QDir(dir.path()).filePath(u"nowidths.str"_s);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(kept.chopped(1));
+    writeBytes(path, kept.chopped(1));
     return path;
 }
 

@@ -2,6 +2,7 @@
 
 #include "clock/core/timers/alarmstate.h"
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -34,6 +35,8 @@ public:
     virtual ~OptionsServices() = default;
 
     virtual const LanguageTable &language() const = 0;
+    // The clock's date, where a new schedule starts.
+    virtual QDate today() const = 0;
     // A notice in the clock's message window (a full list, an empty entry).
     virtual void showNotice(const Notice &notice) = 0;
     // The file chooser, modal; nothing when it was cancelled or no file was chosen. `filter`

@@ -230,6 +230,11 @@ void Tfrm_opt::opt_btnVersionClick()
     m_host.showNotice(Notice{texts, 0, true});
 }
 
+QDate Tfrm_opt::today() const
+{
+    return m_host.today();
+}
+
 void Tfrm_opt::showNotice(const Notice &notice)
 {
     m_host.showNotice(notice);

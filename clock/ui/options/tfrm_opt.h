@@ -58,6 +58,7 @@ protected:
 private:
     // OptionsServices, lent to the pages.
     const LanguageTable &language() const override { return m_language; }
+    QDate today() const override;
     void showNotice(const Notice &notice) override;
     std::optional<QString> chooseFile(FilePurpose purpose, const QString &filter) override;
     FileIcons &fileIcons() override;

@@ -35,7 +35,8 @@ const QString dayNames[] = {QStringLiteral("Sun"), QStringLiteral("Mon"), QStrin
 
 } // namespace
 
-TimerInputPanel::TimerInputPanel(const TimerPageSpec &spec, const LanguageTable &language, QWidget *parent)
+TimerInputPanel::TimerInputPanel(const TimerPageSpec &spec, const LanguageTable &language, QDate today,
+                                 QWidget *parent)
     : QWidget(parent)
     , m_spec(spec)
     , m_language(language)
@@ -116,7 +117,7 @@ TimerInputPanel::TimerInputPanel(const TimerPageSpec &spec, const LanguageTable 
             connect(m_numbers.value(name(edit))->lineEdit(), &QLineEdit::textChanged, this, [this] { followDay(); });
     }
     connect(m_edtFile, &QLineEdit::textChanged, this, [this] { showAction(); });
-    setValues(resetPanel(spec.kind, QDate::currentDate()));
+    setValues(resetPanel(spec.kind, today));
 }
 
 QString TimerInputPanel::name(QStringView part) const

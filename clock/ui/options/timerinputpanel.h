@@ -25,7 +25,8 @@ class NumberEdit;
 class TimerInputPanel : public QWidget
 {
 public:
-    TimerInputPanel(const TimerPageSpec &spec, const LanguageTable &language, QWidget *parent);
+    // Starts from the reset values, a schedule from `today`.
+    TimerInputPanel(const TimerPageSpec &spec, const LanguageTable &language, QDate today, QWidget *parent);
 
     TimerPanel values() const;
     void setValues(const TimerPanel &panel);

@@ -9,7 +9,6 @@
 #include "clock/ui/options/timermenus.h"
 
 #include <QCursor>
-#include <QDate>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -81,7 +80,7 @@ TimerPageWidget::TimerPageWidget(TimerPageKind kind, OptionsServices &services, 
     , m_rows(kind)
     , m_list(named<QTreeView>(this, pageName(m_spec, u"list")))
     , m_model(new TimerListModel(m_rows, this))
-    , m_panel(new TimerInputPanel(m_spec, services.language(), this))
+    , m_panel(new TimerInputPanel(m_spec, services.language(), services.today(), this))
 {
     setObjectName(tabName(kind));
     m_list->setModel(m_model);
@@ -161,7 +160,7 @@ TimerPageWidget::TimerPageWidget(TimerPageKind kind, OptionsServices &services, 
     connect(del, &QPushButton::clicked, this, [this] { btnDelClick(); });
     connect(all, &QPushButton::clicked, this, [this] { btnAllClick(); });
     connect(reset, &QPushButton::clicked, this,
-            [this] { m_panel->setValues(resetPanel(m_spec.kind, QDate::currentDate())); });
+            [this] { m_panel->setValues(resetPanel(m_spec.kind, m_services.today())); });
     if (m_panel->selectButton())
         connect(m_panel->selectButton(), &QToolButton::clicked, this, [this] { selectClick(); });
     connect(m_panel->inputButton(), &QToolButton::clicked, this, [this] { inputClick(); });

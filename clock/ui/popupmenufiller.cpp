@@ -1,4 +1,4 @@
-#include "clock/ui/popupmenus.h"
+#include "clock/ui/popupmenufiller.h"
 
 #include "skin/model/defaultskin.h"
 #include "skin/render/blit.h"
