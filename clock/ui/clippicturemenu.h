@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/ui/popupmenus.h"
+#include "clock/ui/popupmenufiller.h"
 
 #include <QImage>
 #include <QMenu>

@@ -28,6 +28,11 @@ QTime ClockOptionsHost::timeOfDay() const
     return m_platform.time.now().time();
 }
 
+QDate ClockOptionsHost::today() const
+{
+    return m_platform.time.now().date();
+}
+
 void ClockOptionsHost::showNotice(const Notice &notice)
 {
     m_session.showNotice(notice);

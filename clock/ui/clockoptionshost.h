@@ -18,6 +18,7 @@ public:
     ElapsedTime runTime() const override;
     ElapsedTime uptime() const override;
     QTime timeOfDay() const override;
+    QDate today() const override;
 
     void showNotice(const Notice &notice) override;
     void optionsActivated() override;

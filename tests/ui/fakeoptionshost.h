@@ -1,24 +1,11 @@
 #pragma once
 
+#include "clock/platform/fake/fakefileicons.h"
 #include "clock/platform/fake/fakemediaplayer.h"
 #include "clock/platform/fake/fakeshell.h"
-#include "clock/ui/launchericons.h"
 #include "clock/ui/options/optionshost.h"
 
-#include <QPixmap>
-
 // The clock window as the options dialog's tests play it: records what the dialog asks for.
-class BlankFileIcons final : public hv::FileIcons
-{
-public:
-    QIcon icon(const QString &) override
-    {
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::darkCyan);
-        return QIcon(pixmap);
-    }
-};
-
 class FakeOptionsHost final : public hv::OptionsHost
 {
 public:
@@ -56,5 +43,5 @@ public:
     int fileSkin = -1;
     hv::FakeShell shellDoor;
     hv::FakeMediaPlayer playerDoor;
-    BlankFileIcons icons;
+    hv::FakeFileIcons icons;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clock/core/languagetable.h"
-#include "clock/ui/launchericons.h"
+#include "clock/platform/fake/fakefileicons.h"
 #include "clock/ui/options/optionsservices.h"
 #include "common/inidocument.h"
 
@@ -14,23 +14,12 @@ class FakeOptionsServices final : public hv::OptionsServices
 {
 public:
     // The desktop draws every existing file as a plain square of this colour.
-    static constexpr QRgb desktopColour = 0xff2080c0;
+    static constexpr QRgb desktopColour = hv::FakeFileIcons::desktopColour;
 
     struct ChooserCall
     {
         hv::FilePurpose purpose;
         QString filter;
-    };
-
-    class Icons final : public hv::FileIcons
-    {
-    public:
-        QIcon icon(const QString &) override
-        {
-            QPixmap pixmap(32, 32);
-            pixmap.fill(QColor::fromRgb(desktopColour));
-            return QIcon(pixmap);
-        }
     };
 
     FakeOptionsServices()
@@ -65,7 +54,7 @@ public:
     QList<hv::Notice> notices;
     QList<ChooserCall> chooserCalls;
     std::optional<QString> chosen; // what the chooser delivers; nothing: cancelled
-    Icons icons;
+    hv::FakeFileIcons icons;
     int historyCleared = 0;
     QStringList tests;
 

@@ -22,9 +22,8 @@ public:
     virtual ElapsedTime runTime() const = 0;
     virtual ElapsedTime uptime() const = 0;
     virtual QTime timeOfDay() const = 0;
-    // The clock's date: the day a timer page's date fields start from. The clock window answers
-    // from its time source; a host without one lends the system's date.
-    virtual QDate today() const { return QDate::currentDate(); }
+    // The clock's date: the day a timer page's date fields start from.
+    virtual QDate today() const = 0;
 
     // The clock's message window: notices of the pages and the version message.
     virtual void showNotice(const Notice &notice) = 0;
