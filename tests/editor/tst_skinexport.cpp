@@ -136,12 +136,10 @@ void TestSkinExport::clockReadsEveryField()
     QCOMPARE(m.digitFormat, f.digitFormat);
     QCOMPARE(m.stringFormat, f.stringFormat);
     QCOMPARE(m.countdownFormat, f.countdownFormat);
-    for (size_t k = 0; k < hv::analogClockCount; ++k) {
-        QCOMPARE(m.needleStyle[k], f.needleStyle[k].toUtf8());
-        QCOMPARE(m.centreStyle[k], f.centreStyle[k].toUtf8());
-        QCOMPARE(m.chipStyle[k], f.chipStyle[k].toUtf8());
-        QCOMPARE(m.pictureStyle[k], f.pictureStyle[k].toUtf8());
-    }
+    QCOMPARE(m.needleStyle, f.needleStyle);
+    QCOMPARE(m.centreStyle, f.centreStyle);
+    QCOMPARE(m.chipStyle, f.chipStyle);
+    QCOMPARE(m.pictureStyle, f.pictureStyle);
     QCOMPARE(m.digitMode, f.digitMode);
     QCOMPARE(m.stringMode, f.stringMode);
     QCOMPARE(m.analogMode, f.analogMode);
@@ -152,24 +150,18 @@ void TestSkinExport::clockReadsEveryField()
     QCOMPARE(m.stringSet, f.stringSet);
     QCOMPARE(m.countdownSet, f.countdownSet);
     QCOMPARE(m.backSpan, f.backSpan);
-    const std::pair<const std::array<hv::HandColours, 3> *, const hv::DocumentColours *> tables[] = {
-        {&m.needlePen, &f.needlePen}, {&m.needleBrush, &f.needleBrush}, {&m.centrePen, &f.centrePen},
-        {&m.centreBrush, &f.centreBrush}, {&m.chipPen, &f.chipPen}, {&m.chipBrush, &f.chipBrush}};
-    for (const auto &[loaded, table] : tables) {
-        for (int clock = 0; clock < 3; ++clock) {
-            for (int hand = 0; hand < 3; ++hand) {
-                const QRgb expected = qRgb((*table)[size_t(hv::colourIndex(clock, hand, 0))],
-                                           (*table)[size_t(hv::colourIndex(clock, hand, 1))],
-                                           (*table)[size_t(hv::colourIndex(clock, hand, 2))]);
-                QCOMPARE((*loaded)[size_t(clock)][size_t(hand)], expected);
-            }
-        }
-    }
+    QCOMPARE(m.needlePen, f.needlePen);
+    QCOMPARE(m.needleBrush, f.needleBrush);
+    QCOMPARE(m.centrePen, f.centrePen);
+    QCOMPARE(m.centreBrush, f.centreBrush);
+    QCOMPARE(m.chipPen, f.chipPen);
+    QCOMPARE(m.chipBrush, f.chipBrush);
     QCOMPARE(m.digitPos, f.digitPos);
     QCOMPARE(m.stringPos, f.stringPos);
     QCOMPARE(m.analogPos, f.analogPos);
     QCOMPARE(m.countdownPos, f.countdownPos);
     QCOMPARE(m.buttonPos, f.buttonPos);
+    QVERIFY(static_cast<const hv::SkinFields &>(m) == f); // nothing above left out
     // The pictures land in their own slots.
     QCOMPARE(m.background[3], hv::decodeSkinBitmap(bytes[3]));
     QCOMPARE(m.handImage[1], hv::decodeSkinBitmap(bytes[17]));

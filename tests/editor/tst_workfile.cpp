@@ -333,7 +333,7 @@ void TestWorkFile::resetKeepsWorkingState()
     hv::resetDocument(document);
     QVERIFY(document == expected);
     QCOMPARE(document.clampEdit(u"007"), 3);
-    QCOMPARE(document.fields.needleStyle[2], u"01101010101_01101010101_01101010101_01101010101_01101010101_01101010101"_s);
+    QCOMPARE(document.fields.needleStyle[2], "01101010101_01101010101_01101010101_01101010101_01101010101_01101010101");
     QCOMPARE(document.fields.chipBrush[26], 255);
 }
 

@@ -1,5 +1,6 @@
 #include "skin/file/skinbitmap.h"
 #include "skin/file/skinloader.h"
+#include "skin/file/skinrecordfields.h"
 #include "tst_skinfile_fixture.h"
 
 #include <QBuffer>
@@ -127,10 +128,7 @@ private Q_SLOTS:
         QCOMPARE(skin.transparencyMode, 2);
 
         // Written back from the loaded model, every number and text is the file's again.
-        SkinFileRecord again = hv::skinRecordFromModel(skin, record.pictures);
-        again.marker = record.marker;
-        again.laterMarkers = record.laterMarkers;
-        QCOMPARE(again, record);
+        QCOMPARE(hv::skinRecordOf(skin, skin.transparencyMode, record.marker, record.pictures), record);
 
         // Pictures arrive in their own slots, with tinted copies equal to them.
         const auto check = [&](const auto &pictures, const auto *tinted, int firstSlot, QStringView placeholder) {
@@ -187,11 +185,11 @@ private Q_SLOTS:
         QCOMPARE(m.countdownSet, 41);
         QCOMPARE(m.backSpan[0], 42);
         QCOMPARE(m.backSpan[9], 51);
-        QCOMPARE(m.needlePen[0][0], qRgb(52, 53, 54));
-        QCOMPARE(m.needlePen[0][2], qRgb(58, 59, 60));
-        QCOMPARE(m.needlePen[1][0], qRgb(61, 62, 63));
-        QCOMPARE(m.needleBrush[0][0], qRgb(79, 80, 81));
-        QCOMPARE(m.chipBrush[2][2], qRgb(211, 212, 213));
+        QCOMPARE(hv::handColour(m.needlePen, 0, 0), qRgb(52, 53, 54));
+        QCOMPARE(hv::handColour(m.needlePen, 0, 2), qRgb(58, 59, 60));
+        QCOMPARE(hv::handColour(m.needlePen, 1, 0), qRgb(61, 62, 63));
+        QCOMPARE(hv::handColour(m.needleBrush, 0, 0), qRgb(79, 80, 81));
+        QCOMPARE(hv::handColour(m.chipBrush, 2, 2), qRgb(211, 212, 213));
         QCOMPARE(m.digitPos[0], QPoint(214, 215));
         QCOMPARE(m.stringPos[0], QPoint(226, 227));
         QCOMPARE(m.analogPos[0], QPoint(232, 233));
