@@ -1,4 +1,5 @@
 #include "editor/document/skinexport.h"
+#include "editor/document/handsform.h"
 #include "editor/document/workfile.h"
 #include "skin/file/skinbitmap.h"
 #include "skin/file/skinloader.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void transparencyMode();
     void exportsDifferOnlyInMarker();
     void emptyDocument();
+    void typedTextsReachTheClock_data();
+    void typedTextsReachTheClock();
     void unreadableBitmapsGiveEmptyEntries_data();
     void unreadableBitmapsGiveEmptyEntries();
     void specialBitmapGivesEmptyEntryAtOnce_data();
@@ -226,6 +229,32 @@ void TestSkinExport::emptyDocument()
     QCOMPARE(record.metrics[0], 2);
     QCOMPARE(record.numbers[52 + 27], 255);
     QCOMPARE(record.texts[9], "01101010101_01101010101_01101010101_01101010101_01101010101_01101010101");
+}
+
+void TestSkinExport::typedTextsReachTheClock_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("ASCII") << u"1101_0101_0101"_s;
+    QTest::newRow("not ASCII") << u"針１ 時"_s;
+}
+
+// A format and a hand style are written as the UTF-8 of what was typed; the clock shows the format
+// as that text and reads the style as those bytes.
+void TestSkinExport::typedTextsReachTheClock()
+{
+    QFETCH(QString, typed);
+    hv::SkinDocument document;
+    document.fields.digitFormat[0] = typed;
+    hv::setHandStyles(document.fields, 0, {typed, typed, typed, typed});
+    const hv::SkinFileRecord record = exported(document);
+    for (const int text : {0, 9, 12, 15, 18}) // digit format 1; needle, centre, chip, picture of clock 1
+        QCOMPARE(record.texts[size_t(text)], typed.toUtf8());
+
+    const std::optional<hv::SkinLoad> load = hv::loadSkinFile(path(u"out.hm1"_s));
+    QVERIFY(load);
+    QVERIFY2(load->fault == hv::SkinLoadFault::None, qPrintable(load->reason));
+    QCOMPARE(load->model.digitFormat[0], typed);
+    QCOMPARE(load->model.pictureStyle[0], typed.toUtf8());
 }
 
 void TestSkinExport::unreadableBitmapsGiveEmptyEntries_data()

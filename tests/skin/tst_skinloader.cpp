@@ -198,6 +198,22 @@ private Q_SLOTS:
         QCOMPARE(m.buttonPos[8], QPoint(256, 257));
     }
 
+    // What the clock cannot use as stored is kept as stored all the same: a colour component
+    // beyond 0-255 is drawn by its low eight bits, a style that is no UTF-8 keeps its bytes, and
+    // both are written back unchanged.
+    void storedValuesKeptAsStored()
+    {
+        SkinFileRecord record = fx::distinctRecord();
+        record.numbers[52] = 300; // needle pen of clock 1, hour hand: red
+        record.numbers[53] = -1;  // green
+        record.texts[9] = "\xc3(1_0"; // needle style of clock 1
+        hv::SkinModel m;
+        hv::applySkinRecordFields(record, m);
+        QCOMPARE(hv::handColour(m.needlePen, 0, 0), qRgb(44, 255, 54));
+        QCOMPARE(m.needleStyle[0], QByteArray("\xc3(1_0"));
+        QCOMPARE(hv::skinRecordOf(m, m.transparencyMode, record.marker, record.pictures), record);
+    }
+
     void refusedFileGivesBuiltinSkin_data()
     {
         QTest::addColumn<QByteArray>("stored");
