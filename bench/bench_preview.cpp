@@ -70,14 +70,13 @@ struct PreviewSkin
         f.analogPos = {QPoint(0, 0), QPoint(200, 200), QPoint(100, 100)};
         f.analogWidth = {400, 200, 200};
         f.analogHeight = {400, 200, 150};
-        f.needleStyle.fill(QStringLiteral("11402080610_11101010210_11302060810_11501040210_11101010910_11201030310"));
-        f.centreStyle.fill(QStringLiteral("1110_1208_1106"));
-        f.chipStyle = {QStringLiteral("1110080710_1120060810_1141050910"),
-                       QStringLiteral("1130080710_1250060810_1110050910"),
-                       QStringLiteral("1140080710_1151060810_1120050910")};
-        f.pictureStyle.fill(QStringLiteral("1100510_1200610_1310710"));
-        for (int i = 0; i < hv::documentColourCount; ++i) {
-            for (hv::DocumentColours *table : {&f.needlePen, &f.needleBrush, &f.centrePen, &f.centreBrush, &f.chipPen,
+        f.needleStyle.fill("11402080610_11101010210_11302060810_11501040210_11101010910_11201030310");
+        f.centreStyle.fill("1110_1208_1106");
+        f.chipStyle = {"1110080710_1120060810_1141050910", "1130080710_1250060810_1110050910",
+                       "1140080710_1151060810_1120050910"};
+        f.pictureStyle.fill("1100510_1200610_1310710");
+        for (int i = 0; i < hv::handColourComponentCount; ++i) {
+            for (hv::HandColourTable *table : {&f.needlePen, &f.needleBrush, &f.centrePen, &f.centreBrush, &f.chipPen,
                                                &f.chipBrush})
                 (*table)[size_t(i)] = (i * 37 + 40) % 256;
         }

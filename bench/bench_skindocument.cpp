@@ -19,7 +19,7 @@ struct TenBackgrounds
 
     TenBackgrounds()
     {
-        for (int i = 0; i < hv::documentBackgroundCount; ++i) {
+        for (int i = 0; i < hv::backgroundCount; ++i) {
             const QString path = dir.filePath(QStringLiteral("back%1.bmp").arg(i));
             const QByteArray bytes = hv::encodeSkinBitmap(benchskins::wallpaperLike(i));
             QFile file(path);

@@ -1,6 +1,7 @@
 #include "skin/file/skinbitmap.h"
 #include "skin/file/skinfile.h"
 #include "skin/file/skinloader.h"
+#include "skin/file/skinrecordfields.h"
 #include "skin/file/skinrecordmodel.h"
 #include "skin/model/defaultskin.h"
 
@@ -21,7 +22,7 @@ const QByteArray &tenBackgroundSkin()
         for (int i = 0; i < hv::backgroundCount; ++i)
             skin.background[size_t(i)] = benchskins::wallpaperLike(i);
         skin.transparencyMode = 1;
-        return hv::serializeSkinFile(hv::skinRecordFromModel(skin, hv::encodeSkinPictures(skin)));
+        return hv::serializeSkinFile(hv::skinRecordOf(skin, skin.transparencyMode, 1, hv::encodeSkinPictures(skin)));
     }();
     return stored;
 }

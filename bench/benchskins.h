@@ -37,9 +37,11 @@ inline void useEveryAnalogElement(hv::SkinModel &s)
     s.pictureStyle.fill("1100510_1200610_1310710");
     for (int k = 0; k < hv::analogClockCount; ++k) {
         for (int h = 0; h < hv::handCount; ++h) {
-            const QRgb colour = qRgb(60 * h + 40, 200 - 50 * k, 90);
-            for (auto *table : {&s.needlePen, &s.needleBrush, &s.centrePen, &s.centreBrush, &s.chipPen, &s.chipBrush})
-                (*table)[size_t(k)][size_t(h)] = colour;
+            const int colour[] = {60 * h + 40, 200 - 50 * k, 90};
+            for (auto *table : {&s.needlePen, &s.needleBrush, &s.centrePen, &s.centreBrush, &s.chipPen, &s.chipBrush}) {
+                for (int c = 0; c < 3; ++c)
+                    (*table)[size_t(hv::colourIndex(k, h, c))] = colour[c];
+            }
         }
     }
 }

@@ -27,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         skin.centreStyle[size_t(k)] = styles.value(1);
         skin.chipStyle[size_t(k)] = styles.value(2);
         skin.pictureStyle[size_t(k)] = styles.value(3);
-        skin.needlePen[size_t(k)].fill(qRgb(255, 0, 0));
-        skin.needleBrush[size_t(k)].fill(qRgb(0, 255, 0));
+        for (int hand = 0; hand < hv::handCount; ++hand) {
+            skin.needlePen[size_t(hv::colourIndex(k, hand, 0))] = 255; // red
+            skin.needleBrush[size_t(hv::colourIndex(k, hand, 1))] = 255; // green
+        }
     }
     hv::AnalogInput input;
     input.reading.clockHour = data[0] % 24;

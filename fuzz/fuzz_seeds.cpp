@@ -14,6 +14,7 @@
 #include "skin/file/skinbitmap.h"
 #include "skin/file/skinfile.h"
 #include "skin/file/skinloader.h"
+#include "skin/file/skinrecordfields.h"
 #include "skin/file/skinrecordmodel.h"
 #include "skin/model/defaultskin.h"
 #include "tests/archive/archivefixture.h"
@@ -39,10 +40,7 @@ constexpr qint32 seedMarker = 0x0C10C4;
 // The skin as its editor would save it, with a fixed marker so the seeds do not change.
 hv::SkinFileRecord recordOf(const hv::SkinModel &skin)
 {
-    hv::SkinFileRecord record = hv::skinRecordFromModel(skin, hv::encodeSkinPictures(skin));
-    record.marker = seedMarker;
-    record.laterMarkers.fill(seedMarker);
-    return record;
+    return hv::skinRecordOf(skin, skin.transparencyMode, seedMarker, hv::encodeSkinPictures(skin));
 }
 
 // The built-in skin with every picture shrunk to a few pixels.

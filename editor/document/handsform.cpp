@@ -131,7 +131,7 @@ QString writePicture(const PictureForm &p)
 }
 
 // The tables in the order of the working copy, as (pen, brush) per part.
-using ColourTable = DocumentColours SkinDocumentFields::*;
+using ColourTable = HandColourTable SkinDocumentFields::*;
 constexpr std::array<ColourTable, ClockColours::tableCount> colourTables{
     &SkinDocumentFields::needlePen, &SkinDocumentFields::needleBrush, &SkinDocumentFields::centrePen,
     &SkinDocumentFields::centreBrush, &SkinDocumentFields::chipPen,   &SkinDocumentFields::chipBrush,
@@ -169,15 +169,16 @@ HandStyles stylesFromHandsForm(const HandsForm &form)
 
 HandStyles handStylesOf(const SkinDocumentFields &fields, int clock)
 {
-    return {fields.needleStyle[clock], fields.centreStyle[clock], fields.chipStyle[clock], fields.pictureStyle[clock]};
+    return {QString::fromUtf8(fields.needleStyle[clock]), QString::fromUtf8(fields.centreStyle[clock]),
+            QString::fromUtf8(fields.chipStyle[clock]), QString::fromUtf8(fields.pictureStyle[clock])};
 }
 
 void setHandStyles(SkinDocumentFields &fields, int clock, const HandStyles &styles)
 {
-    fields.needleStyle[clock] = styles.needle;
-    fields.centreStyle[clock] = styles.centre;
-    fields.chipStyle[clock] = styles.chip;
-    fields.pictureStyle[clock] = styles.picture;
+    fields.needleStyle[clock] = styles.needle.toUtf8();
+    fields.centreStyle[clock] = styles.centre.toUtf8();
+    fields.chipStyle[clock] = styles.chip.toUtf8();
+    fields.pictureStyle[clock] = styles.picture.toUtf8();
 }
 
 std::optional<SwatchId> swatchFromCode(int code)
@@ -193,7 +194,7 @@ ClockColours ClockColours::copyOut(const SkinDocumentFields &fields, int clock)
 {
     ClockColours colours;
     for (int table = 0; table < tableCount; ++table) {
-        const DocumentColours &source = fields.*colourTables[table];
+        const HandColourTable &source = fields.*colourTables[table];
         for (int i = 0; i < componentsPerTable; ++i)
             colours.m_components[table * componentsPerTable + i] = source[colourIndex(clock, i / 3, i % 3)];
     }
@@ -203,7 +204,7 @@ ClockColours ClockColours::copyOut(const SkinDocumentFields &fields, int clock)
 void ClockColours::copyBack(SkinDocumentFields &fields, int clock) const
 {
     for (int table = 0; table < tableCount; ++table) {
-        DocumentColours &target = fields.*colourTables[table];
+        HandColourTable &target = fields.*colourTables[table];
         for (int i = 0; i < componentsPerTable; ++i)
             target[colourIndex(clock, i / 3, i % 3)] = m_components[table * componentsPerTable + i];
     }

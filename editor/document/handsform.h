@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/document/skindocument.h"
-#include "skin/model/skinmodel.h" // handCount
 
 #include <QString>
 
@@ -104,7 +103,7 @@ HandsForm handsFormFromStyles(const HandStyles &styles);
 // Always well-formed: every number in range and written with two digits ("07").
 HandStyles stylesFromHandsForm(const HandsForm &form);
 
-// The style strings of clock 0..2 in the document.
+// The style strings of clock 0..2 in the document, read as the UTF-8 they are stored in.
 HandStyles handStylesOf(const SkinDocumentFields &fields, int clock);
 void setHandStyles(SkinDocumentFields &fields, int clock, const HandStyles &styles);
 

@@ -1,37 +1,38 @@
 #include "editor/document/skindocument.h"
 
 #include "common/editclamp.h"
+#include "skin/file/skinpicturegroups.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
+#include <QByteArrayList>
 
 #include <span>
 #include <utility>
-
-using namespace Qt::StringLiterals;
 
 namespace hv {
 
 namespace {
 
 // A style string: the same group once per hand, joined by "_".
-QString styleDefault(const QString &group, int groups)
+QByteArray styleDefault(const QByteArray &group, int groups)
 {
-    QStringList parts;
+    QByteArrayList parts;
     for (int i = 0; i < groups; ++i)
         parts.append(group);
-    return parts.join(u'_');
+    return parts.join('_');
 }
 
 } // namespace
 
 SkinDocumentFields::SkinDocumentFields()
 {
-    needleStyle.fill(styleDefault(u"01101010101"_s, 6)); // needle and root of each hand
-    centreStyle.fill(styleDefault(u"0101"_s, 3));
-    chipStyle.fill(styleDefault(u"0110010101"_s, 3));
-    pictureStyle.fill(styleDefault(u"0100101"_s, 3));
+    for (auto *set : {&digitWidth, &slashWidth, &colonWidth, &weekWidth, &symbolWidth, &digitHeight, &stringHeight})
+        set->fill(2);
+    needleStyle.fill(styleDefault("01101010101", 6)); // needle and root of each hand
+    centreStyle.fill(styleDefault("0101", 3));
+    chipStyle.fill(styleDefault("0110010101", 3));
+    pictureStyle.fill(styleDefault("0100101", 3));
     // Black outlines, white fills.
     needleBrush.fill(255);
     centreBrush.fill(255);
@@ -57,15 +58,14 @@ QString &picturePath(SkinDocumentFields &fields, int entry)
 
 const QString &picturePath(const SkinDocumentFields &fields, int entry)
 {
-    Q_ASSERT(entry >= 0 && entry < documentPictureCount);
-    for (const auto group : {std::span<const QString>(fields.backgroundPath), std::span<const QString>(fields.digitImagePath),
-                             std::span<const QString>(fields.stringImagePath), std::span<const QString>(fields.handImagePath),
-                             std::span<const QString>(fields.buttonImagePath)}) {
-        if (entry < int(group.size()))
-            return group[entry];
-        entry -= int(group.size());
-    }
-    Q_UNREACHABLE();
+    Q_ASSERT(entry >= 0 && entry < skinFilePictureCount);
+    // The path arrays in the order of the file's picture groups.
+    const std::array<std::span<const QString>, skinPictureGroups.size()> groups{
+        fields.backgroundPath, fields.digitImagePath, fields.stringImagePath, fields.handImagePath,
+        fields.buttonImagePath};
+    const SkinPictureSlotIndex at = skinPictureSlotIndex(entry);
+    Q_ASSERT(groups[size_t(at.group)].size() == size_t(skinPictureGroups[size_t(at.group)].count));
+    return groups[size_t(at.group)][size_t(at.offset)];
 }
 
 void resetDocument(SkinDocument &document)

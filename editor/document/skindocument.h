@@ -1,27 +1,14 @@
 #pragma once
 
-#include <QPoint>
+#include "skin/file/skinfile.h"
+#include "skin/model/skinfields.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <array>
 
 namespace hv {
-
-inline constexpr int documentBackgroundCount = 10;
-inline constexpr int documentSetCount = 3;          // digit, string and hand picture sets
-inline constexpr int documentButtonImageCount = 13;
-inline constexpr int documentDigitDisplayCount = 6;
-inline constexpr int documentStringDisplayCount = 3;
-inline constexpr int documentAnalogCount = 3;
-inline constexpr int documentButtonCount = 9;
-inline constexpr int documentColourCount = 27; // clock x hand x (red, green, blue)
-
-// Where a component of a colour table lies; clock and hand count from 0.
-constexpr int colourIndex(int clock, int hand, int colour)
-{
-    return (clock * 3 + hand) * 3 + colour;
-}
 
 // The range an edit field keeps a value in; the document itself stores whatever it is given.
 struct FieldRange
@@ -42,62 +29,22 @@ inline constexpr FieldRange colour{0, 255};
 inline constexpr FieldRange flag{0, 1};
 } // namespace fieldRange
 
-using DocumentColours = std::array<int, documentColourCount>;
-
-// Every persistent field of one main skin under edit, with its default. Arrays count from 0
-// where the editor numbers from 1 (digit set 1 is digitImagePath[0]); backgrounds from 0 in both.
-// Texts and paths are held as the author typed them.
-struct SkinDocumentFields
+// The fields of one main skin under edit: the skin's own fields and what only the editor keeps of
+// it. Pictures are the paths the author gave, held as typed (relative ones are read from the work
+// file's folder), not pictures; the transparency is the two choices of the editor's form.
+// A new document starts from the editor's defaults for a new skin; the display sets stay 0 until
+// their dialog is first confirmed, which stores at least 1.
+struct SkinDocumentFields : SkinFields
 {
-    std::array<QString, documentBackgroundCount> backgroundPath;
-    std::array<QString, documentSetCount> digitImagePath;
-    std::array<QString, documentSetCount> stringImagePath;
-    std::array<QString, documentSetCount> handImagePath;
-    std::array<QString, documentButtonImageCount> buttonImagePath; // Move .. End, as ButtonImage
+    std::array<QString, backgroundCount> backgroundPath;
+    std::array<QString, glyphSetCount> digitImagePath;
+    std::array<QString, glyphSetCount> stringImagePath;
+    std::array<QString, handImageCount> handImagePath;
+    std::array<QString, buttonImageCount> buttonImagePath; // Move .. End, as ButtonImage
     int backTransparent = 0;
     int backTransparentTopLeft = 1; // 0: the bottom-left pixel gives the transparent colour
     QString creditText;
     QString productId;
-    std::array<int, documentSetCount> digitWidth{2, 2, 2};
-    std::array<int, documentSetCount> slashWidth{2, 2, 2};
-    std::array<int, documentSetCount> colonWidth{2, 2, 2};
-    std::array<int, documentSetCount> weekWidth{2, 2, 2};
-    std::array<int, documentSetCount> symbolWidth{2, 2, 2};
-    std::array<int, documentSetCount> digitHeight{2, 2, 2};
-    std::array<int, documentSetCount> stringHeight{2, 2, 2};
-    std::array<int, documentSetCount> digitSpaceWidth{};
-    std::array<int, documentSetCount> stringSpaceWidth{};
-    std::array<int, documentAnalogCount> analogWidth{};
-    std::array<int, documentAnalogCount> analogHeight{};
-    std::array<QString, documentDigitDisplayCount> digitFormat;
-    std::array<QString, documentStringDisplayCount> stringFormat;
-    std::array<QString, documentAnalogCount> needleStyle;
-    std::array<QString, documentAnalogCount> centreStyle;
-    std::array<QString, documentAnalogCount> chipStyle;
-    std::array<QString, documentAnalogCount> pictureStyle;
-    QString countdownFormat;
-    std::array<int, documentDigitDisplayCount> digitMode{};
-    std::array<int, documentStringDisplayCount> stringMode{};
-    std::array<int, documentAnalogCount> analogMode{};
-    int countdownMode = 0;
-    std::array<int, documentButtonCount> buttonUse{}; // Move .. End, as SkinButton
-    std::array<int, documentBackgroundCount> backNumber{};
-    // 0 until the owning dialog is first confirmed, which stores at least 1.
-    std::array<int, documentDigitDisplayCount> digitSet{};
-    std::array<int, documentStringDisplayCount> stringSet{};
-    int countdownSet = 0;
-    std::array<int, documentBackgroundCount> backSpan{};
-    DocumentColours needlePen{};
-    DocumentColours needleBrush;
-    DocumentColours centrePen{};
-    DocumentColours centreBrush;
-    DocumentColours chipPen{};
-    DocumentColours chipBrush;
-    std::array<QPoint, documentDigitDisplayCount> digitPos{};
-    std::array<QPoint, documentStringDisplayCount> stringPos{};
-    std::array<QPoint, documentAnalogCount> analogPos{};
-    QPoint countdownPos;
-    std::array<QPoint, documentButtonCount> buttonPos{};
 
     SkinDocumentFields();
     bool operator==(const SkinDocumentFields &) const = default;
@@ -124,8 +71,7 @@ struct SkinDocument
 };
 
 // The bitmap paths in skin file order: backgrounds 0..9, then the digit, string and hand picture
-// sets, then the button pictures; entry counts from 0 and must be below documentPictureCount.
-inline constexpr int documentPictureCount = documentBackgroundCount + 3 * documentSetCount + documentButtonImageCount;
+// sets, then the button pictures; entry counts from 0 and must be below skinFilePictureCount.
 QString &picturePath(SkinDocumentFields &fields, int entry);
 const QString &picturePath(const SkinDocumentFields &fields, int entry);
 

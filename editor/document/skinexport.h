@@ -21,15 +21,13 @@ inline constexpr char16_t skinExportMessage[] = u"Horvane Skin(Main) Ver1 の保
 // never be shown by the clock; it is treated as an unreadable one.
 inline constexpr qint64 documentBitmapMaxBytes = skinBitmapMaxPixels * 4 + 14 + 124 + 256 * 4;
 
-using DocumentPictureBytes = std::array<QByteArray, skinFilePictureCount>;
-
 // The file's transparency mode: 1 rectangular, 2 cut out the top-left colour, 3 the bottom-left.
 int documentTransparencyMode(const SkinDocumentFields &fields);
 
 // The main skin file record of the fields, with the marker in all six copies and the given
 // bitmap entries (backgrounds, digit, string, hand and button pictures in file order).
 SkinFileRecord skinRecordFromDocument(const SkinDocumentFields &fields, qint32 marker,
-                                      const DocumentPictureBytes &pictures);
+                                      const SkinPictureBytes &pictures);
 
 // The bytes of each bitmap file the fields name, relative paths taken from baseFolder, for as long
 // as this object lives. An empty path, or a file that cannot be read (missing, not a regular file,
@@ -43,11 +41,11 @@ public:
     DocumentPictureFiles(const DocumentPictureFiles &) = delete;
     DocumentPictureFiles &operator=(const DocumentPictureFiles &) = delete;
 
-    const DocumentPictureBytes &bytes() const { return m_bytes; }
+    const SkinPictureBytes &bytes() const { return m_bytes; }
 
 private:
     std::array<std::unique_ptr<QFile>, skinFilePictureCount> m_files; // keep the mappings alive
-    DocumentPictureBytes m_bytes; // declared last, so the views go before the mappings they show
+    SkinPictureBytes m_bytes; // declared last, so the views go before the mappings they show
 };
 
 struct SkinExportResult

@@ -17,6 +17,7 @@ namespace {
 
 enum class LineKind {
     Text,
+    Style, // a hand style, whose bytes are the UTF-8 of the line
     Number,
     Flag,
     TopLeft,    // "1" when the top-left pixel gives the transparent colour
@@ -29,6 +30,7 @@ struct WorkLine
     LineKind kind;
     QString *text = nullptr;
     int *number = nullptr;
+    QByteArray *style = nullptr;
 };
 
 // The fields behind each line of the file, in file order; one table serves saving and loading.
@@ -47,6 +49,10 @@ std::vector<WorkLine> workFileLayout(SkinDocumentFields &f)
     const auto number = [&lines](int &value, LineKind kind = LineKind::Number) {
         lines.push_back({kind, nullptr, &value});
     };
+    const auto styles = [&lines](auto &values) {
+        for (QByteArray &value : values)
+            lines.push_back({LineKind::Style, nullptr, nullptr, &value});
+    };
     const auto positions = [&number](auto &points) {
         for (QPoint &point : points)
             number(point.rx());
@@ -59,12 +65,12 @@ std::vector<WorkLine> workFileLayout(SkinDocumentFields &f)
     texts(f.stringImagePath);
     texts(f.handImagePath);
     texts(f.buttonImagePath);
-    for (size_t set = 0; set < documentSetCount; ++set) {
+    for (size_t set = 0; set < glyphSetCount; ++set) {
         for (int *value : {&f.digitWidth[set], &f.slashWidth[set], &f.colonWidth[set], &f.digitSpaceWidth[set],
                            &f.digitHeight[set]})
             number(*value);
     }
-    for (size_t set = 0; set < documentSetCount; ++set) {
+    for (size_t set = 0; set < glyphSetCount; ++set) {
         for (int *value : {&f.weekWidth[set], &f.symbolWidth[set], &f.stringSpaceWidth[set], &f.stringHeight[set]})
             number(*value);
     }
@@ -85,11 +91,12 @@ std::vector<WorkLine> workFileLayout(SkinDocumentFields &f)
     positions(f.analogPos);
     numbers(f.analogWidth);
     numbers(f.analogHeight);
-    texts(f.needleStyle);
-    texts(f.centreStyle);
-    texts(f.chipStyle);
-    texts(f.pictureStyle);
-    for (DocumentColours *table : {&f.needlePen, &f.needleBrush, &f.centrePen, &f.centreBrush, &f.chipPen, &f.chipBrush})
+    styles(f.needleStyle);
+    styles(f.centreStyle);
+    styles(f.chipStyle);
+    styles(f.pictureStyle);
+    for (HandColourTable *table :
+         {&f.needlePen, &f.needleBrush, &f.centrePen, &f.centreBrush, &f.chipPen, &f.chipBrush})
         numbers(*table);
     number(f.countdownMode);
     number(f.countdownSet);
@@ -142,6 +149,9 @@ QStringList workFileLines(const SkinDocumentFields &fields)
         case LineKind::Text:
             out.append(*line.text);
             break;
+        case LineKind::Style:
+            out.append(QString::fromUtf8(*line.style));
+            break;
         case LineKind::Number:
             out.append(QString::number(*line.number));
             break;
@@ -173,6 +183,9 @@ std::variant<SkinDocumentFields, WorkFileFault> parseWorkFileLines(const QString
         switch (line.kind) {
         case LineKind::Text:
             *line.text = text;
+            break;
+        case LineKind::Style:
+            *line.style = text.toUtf8();
             break;
         case LineKind::Number:
             if (const std::optional<int> value = parseNumber(text))

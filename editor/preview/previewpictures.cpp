@@ -32,7 +32,7 @@ PreviewPictures::Update PreviewPictures::update(const SkinDocumentFields &fields
     const QDir base(baseFolder);
     QHash<QString, Entry> kept;
     Update result;
-    for (int i = 0; i < documentPictureCount; ++i) {
+    for (int i = 0; i < skinFilePictureCount; ++i) {
         const QString &path = picturePath(fields, i);
         if (path.isEmpty())
             continue;

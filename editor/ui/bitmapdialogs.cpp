@@ -16,8 +16,8 @@ constexpr int rowHeight = 20;
 constexpr int rowWidth = PartDialog::clientSize.width() - 2 * left;
 
 // Entries of picturePath where each group starts.
-constexpr int firstDigitSet = documentBackgroundCount;
-constexpr int firstButton = documentBackgroundCount + 3 * documentSetCount;
+constexpr int firstDigitSet = backgroundCount;
+constexpr int firstButton = backgroundCount + 2 * glyphSetCount + handImageCount;
 
 BitmapDialogSpec backgroundsSpec()
 {
@@ -29,7 +29,7 @@ BitmapDialogSpec backgroundsSpec()
                           u"○下地 ( 背景 ) になる Bitmap"_s,
                           {}};
     spec.rows.push_back({u"0番(ベース) :"_s, u"1_0"_s, 0});
-    for (int slot = 1; slot < documentBackgroundCount; ++slot)
+    for (int slot = 1; slot < backgroundCount; ++slot)
         spec.rows.push_back({u"%1番 :"_s.arg(slot), u"1_%1"_s.arg(slot), slot});
     return spec;
 }
@@ -44,10 +44,11 @@ BitmapDialogSpec pictureSetsSpec()
                             u"・Bitmapを使用しないという場合は、入力欄を空にしておいてください。"_s}},
                           u"○数字と文字を描画するために使用する Bitmap"_s,
                           {}};
-    const QString groups[] = {u"数字"_s, u"文字"_s, u"アナログ"_s};
+    const std::pair<QString, int> groups[] = {{u"数字"_s, glyphSetCount}, {u"文字"_s, glyphSetCount},
+                                               {u"アナログ"_s, handImageCount}};
     int row = 0;
-    for (const QString &group : groups) {
-        for (int set = 1; set <= documentSetCount; ++set, ++row)
+    for (const auto &[group, count] : groups) {
+        for (int set = 1; set <= count; ++set, ++row)
             spec.rows.push_back({u"%1.%2 :"_s.arg(group).arg(set), u"2_%1"_s.arg(row + 1), firstDigitSet + row});
     }
     return spec;
@@ -62,11 +63,11 @@ BitmapDialogSpec buttonsSpec()
                             u"・Bitmapを使用しないという場合は、入力欄を空にしておいてください。"_s}},
                           u"○Short key で使用する Bitmap"_s,
                           {}};
-    const QString labels[documentButtonImageCount] = {
+    const QString labels[buttonImageCount] = {
         u"Move :"_s,        u"Launcher :"_s,     u"Minimum :"_s,   u"Start :"_s,       u"Pause :"_s,
         u"Stop ( On ) :"_s, u"Stop ( Off ) :"_s, u"Top ( On ) :"_s, u"Top ( Off ) :"_s, u"Lock ( On ) :"_s,
         u"Lock ( Off ) :"_s, u"Opt :"_s,         u"End :"_s};
-    for (int i = 0; i < documentButtonImageCount; ++i)
+    for (int i = 0; i < buttonImageCount; ++i)
         spec.rows.push_back({labels[i], u"3_%1"_s.arg(i + 1, 2, 10, QChar(u'0')), firstButton + i});
     return spec;
 }

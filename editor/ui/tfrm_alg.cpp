@@ -29,8 +29,8 @@ const QString handMarks[handCount] = {u"時"_s, u"分"_s, u"秒"_s};
 
 QString captionFor(int selectedAnalog)
 {
-    static const QString digits[documentAnalogCount] = {u"１"_s, u"２"_s, u"３"_s};
-    if (selectedAnalog < 1 || selectedAnalog > documentAnalogCount)
+    static const QString digits[analogClockCount] = {u"１"_s, u"２"_s, u"３"_s};
+    if (selectedAnalog < 1 || selectedAnalog > analogClockCount)
         return u"アナログ時計の針に関する設定"_s;
     return u"アナログ時計.%1の針に関する設定"_s.arg(digits[selectedAnalog - 1]);
 }
@@ -54,7 +54,7 @@ Tfrm_alg::Tfrm_alg(const PartDialogContext &context, QWidget *owner)
     setFixedSize(clientSize);
     const int selected = context.document.selectedAnalog;
     setWindowTitle(captionFor(selected));
-    if (selected >= 1 && selected <= documentAnalogCount)
+    if (selected >= 1 && selected <= analogClockCount)
         m_clock = selected - 1;
 
     m_tabs->setObjectName(u"main_pgcAlg"_s);

@@ -40,7 +40,7 @@ Tfrm_alg1::Tfrm_alg1(const PartDialogContext &context, HandsEditorOpener opener)
     , m_openHands(std::move(opener))
 {
     const int width = clientSize.width() - 2 * left;
-    for (int i = 0; i < documentAnalogCount; ++i) {
+    for (int i = 0; i < analogClockCount; ++i) {
         const QString number = QString::number(i + 1);
         const QString name = u"アナログ時計."_s + fullWidthNumber(i + 1);
         const int top = 4 + i * clockPitch;

@@ -43,7 +43,7 @@ private:
 
     PartDialogContext m_context;
     HandsEditorOpener m_openHands;
-    std::array<Clock, documentAnalogCount> m_clocks{};
+    std::array<Clock, analogClockCount> m_clocks{};
 };
 
 } // namespace hv

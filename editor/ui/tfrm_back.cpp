@@ -32,7 +32,7 @@ Tfrm_back::Tfrm_back(const PartDialogContext &context)
 {
     heading(u"○描画で使用する Bitmap の番号"_s, {left, 6, spanLeft - left, 18});
     heading(u"○背景を描画する時間 ( 0.5秒単位のカウント )"_s, {spanLeft, 6, clientSize.width() - spanLeft - left, 18});
-    for (int i = 0; i < documentBackgroundCount; ++i) {
+    for (int i = 0; i < backgroundCount; ++i) {
         const int top = rowTop + i * rowPitch;
         const QString number = u"%1"_s.arg(i + 1, 2, 10, QChar(u'0'));
         const QString label = u"%1 :"_s.arg(i + 1);
@@ -42,7 +42,7 @@ Tfrm_back::Tfrm_back(const PartDialogContext &context)
         m_span[i] = numberField(u"main_edtBackSpl"_s + number, fieldRange::backSpan, 6, {spanLeft + labelWidth + 4, top, 72, 20});
     }
 
-    const int optionsTop = rowTop + documentBackgroundCount * rowPitch + 6;
+    const int optionsTop = rowTop + backgroundCount * rowPitch + 6;
     m_transparent = new QCheckBox(u"背景を透過する"_s, body());
     m_transparent->setObjectName(u"main_chkBack"_s);
     m_transparent->setGeometry(left, optionsTop, 200, 20);
@@ -64,7 +64,7 @@ Tfrm_back::Tfrm_back(const PartDialogContext &context)
 
 void Tfrm_back::loadDocument(const SkinDocumentFields &fields)
 {
-    for (int i = 0; i < documentBackgroundCount; ++i) {
+    for (int i = 0; i < backgroundCount; ++i) {
         m_use[i]->setValue(fields.backNumber[i]);
         showNumber(*m_span[i], fieldRange::backSpan, fields.backSpan[i]);
     }
@@ -74,7 +74,7 @@ void Tfrm_back::loadDocument(const SkinDocumentFields &fields)
 
 void Tfrm_back::storeDocument(SkinDocumentFields &fields) const
 {
-    for (int i = 0; i < documentBackgroundCount; ++i) {
+    for (int i = 0; i < backgroundCount; ++i) {
         fields.backNumber[i] = m_use[i]->value();
         fields.backSpan[i] = numberOf(*m_span[i], 0);
     }

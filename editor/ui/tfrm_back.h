@@ -22,8 +22,8 @@ protected:
     void storeDocument(SkinDocumentFields &fields) const override;
 
 private:
-    std::array<NumberEdit *, documentBackgroundCount> m_use{};
-    std::array<QLineEdit *, documentBackgroundCount> m_span{};
+    std::array<NumberEdit *, backgroundCount> m_use{};
+    std::array<QLineEdit *, backgroundCount> m_span{};
     QCheckBox *m_transparent;
     QRadioButton *m_topLeft;
     QRadioButton *m_bottomLeft;

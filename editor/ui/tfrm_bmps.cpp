@@ -52,7 +52,7 @@ Tfrm_bmps::Tfrm_bmps(const PartDialogContext &context)
         const bool digit = int(m) < digitMetricCount;
         const int row = digit ? int(m) : int(m) - digitMetricCount;
         const int top = (digit ? 28 : stringHeadingTop + 22) + row * rowPitch;
-        for (int set = 1; set <= documentSetCount; ++set) {
+        for (int set = 1; set <= glyphSetCount; ++set) {
             const int x = left + (set - 1) * columnWidth;
             rowLabel(u"%1.%2 :"_s.arg(metrics[m].label).arg(set), {x, top, labelWidth, 20});
             m_fields[m][set - 1] = numberField(u"main_edtBmps%1%2_%3"_s.arg(metrics[m].group).arg(set).arg(metrics[m].number),
@@ -65,7 +65,7 @@ void Tfrm_bmps::loadDocument(const SkinDocumentFields &fields)
 {
     const auto &metrics = bitmapMetrics();
     for (size_t m = 0; m < metrics.size(); ++m) {
-        for (int set = 0; set < documentSetCount; ++set)
+        for (int set = 0; set < glyphSetCount; ++set)
             showNumber(*m_fields[m][set], fieldRange::metric, (fields.*metrics[m].field)[set]);
     }
 }
@@ -74,7 +74,7 @@ void Tfrm_bmps::storeDocument(SkinDocumentFields &fields) const
 {
     const auto &metrics = bitmapMetrics();
     for (size_t m = 0; m < metrics.size(); ++m) {
-        for (int set = 0; set < documentSetCount; ++set)
+        for (int set = 0; set < glyphSetCount; ++set)
             (fields.*metrics[m].field)[set] = numberOf(*m_fields[m][set], metrics[m].fallback);
     }
 }

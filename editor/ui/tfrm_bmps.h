@@ -14,7 +14,7 @@ struct BitmapMetric
     QString label;
     QString group; // "Cnt" for the digit sets, "Str" for the string sets
     int number;
-    std::array<int, documentSetCount> SkinDocumentFields::*field;
+    std::array<int, glyphSetCount> SkinDocumentFields::*field;
     int fallback;
 };
 
@@ -35,7 +35,7 @@ protected:
 
 private:
     // By metric, then set.
-    std::array<std::array<QLineEdit *, documentSetCount>, 9> m_fields{};
+    std::array<std::array<QLineEdit *, glyphSetCount>, 9> m_fields{};
 };
 
 } // namespace hv

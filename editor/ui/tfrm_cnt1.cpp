@@ -55,7 +55,7 @@ Tfrm_cnt1::Tfrm_cnt1(const PartDialogContext &context)
                          u"・「__」と記入すると、Tab「bmp設定」の数字の、スペースの幅の分だけ、隙間があけられます。"_s,
                          u"・Tab「数字」の記述式は、２文字ごとに判定し、10文字まで記入できます。"_s,
                      }},
-                    {u"Cnt"_s, documentDigitDisplayCount, true, displayModeCaptions(), &readDigits, &writeDigits})
+                    {u"Cnt"_s, digitDisplayCount, true, displayModeCaptions(), &readDigits, &writeDigits})
 {
 }
 

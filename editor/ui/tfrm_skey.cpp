@@ -29,7 +29,7 @@ struct ButtonCaptions
     const char16_t *position;
 };
 
-constexpr std::array<ButtonCaptions, documentButtonCount> buttonCaptions{{
+constexpr std::array<ButtonCaptions, skinButtonCount> buttonCaptions{{
     {u"Move", u"Move x."},
     {u"Launcher", u"Laun x."},
     {u"Mininum", u"Mini  x."},
@@ -48,11 +48,11 @@ Tfrm_skey::Tfrm_skey(const PartDialogContext &context)
 {
     const int width = clientSize.width() - 2 * left;
     heading(u"○使用するかどうか ( 使用する場合、チェックする )"_s, {left, 6, width, 18});
-    const int checkRows = (documentButtonCount + checksPerRow - 1) / checksPerRow;
+    const int checkRows = (skinButtonCount + checksPerRow - 1) / checksPerRow;
     const int positionHeadingTop = 28 + checkRows * 22 + 12;
     heading(u"○メイン画面に描画する位置"_s, {left, positionHeadingTop, width, 18});
 
-    for (int i = 0; i < documentButtonCount; ++i) {
+    for (int i = 0; i < skinButtonCount; ++i) {
         const QString number = QString::number(i + 1);
         Button &button = m_buttons[size_t(i)];
 

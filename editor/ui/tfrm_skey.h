@@ -28,7 +28,7 @@ private:
         QLineEdit *y;
     };
 
-    std::array<Button, documentButtonCount> m_buttons{};
+    std::array<Button, skinButtonCount> m_buttons{};
 };
 
 } // namespace hv

@@ -39,7 +39,7 @@ Tfrm_str1::Tfrm_str1(const PartDialogContext &context)
                          u"・「__」と記入すると、Tab「bmp設定」の文字と記号の、スペースの幅の分だけ、隙間があけられます。"_s,
                          u"・Tab「文字」の記述式は、２文字ごとに判定し、10文字まで記入できます。"_s,
                      }},
-                    {u"Str"_s, documentStringDisplayCount, true, displayModeCaptions(), &readStrings, &writeStrings})
+                    {u"Str"_s, stringDisplayCount, true, displayModeCaptions(), &readStrings, &writeStrings})
 {
 }
 

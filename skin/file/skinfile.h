@@ -15,6 +15,9 @@ inline constexpr int skinFileNumberCount = 258; // modes through button position
 inline constexpr int skinFileLaterMarkerCount = 5;
 inline constexpr int skinFilePictureCount = 32; // backgrounds, digits, strings, hands, buttons
 
+// Each picture slot as the raw bytes of its bitmap file; empty for an empty slot.
+using SkinPictureBytes = std::array<QByteArray, skinFilePictureCount>;
+
 // The first rule of a skin the clock accepts that a record breaks.
 struct SkinInconsistency
 {
@@ -41,8 +44,7 @@ struct SkinFileRecord
     std::array<qint32, skinFileNumberCount> numbers{};
     // The marker copies written before the background, digit, string, hand and button pictures.
     std::array<qint32, skinFileLaterMarkerCount> laterMarkers{};
-    // Each picture slot as the raw bytes of its bitmap file; empty for an empty slot.
-    std::array<QByteArray, skinFilePictureCount> pictures;
+    SkinPictureBytes pictures;
 
     bool operator==(const SkinFileRecord &) const = default;
 

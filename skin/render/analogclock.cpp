@@ -193,9 +193,9 @@ public:
     }
 
 private:
-    QColor colour(const std::array<HandColours, analogClockCount> &table, int hand) const
+    QColor colour(const HandColourTable &table, int hand) const
     {
-        return opaque(table[m_clock][size_t(hand)]);
+        return opaque(handColour(table, int(m_clock), hand));
     }
 
     void drawNeedle(int hand, bool root, const NeedleStyle &style)
@@ -344,7 +344,7 @@ private:
     }
 
     // Design "2" only outlines; every other value fills first.
-    void setFill(char design, const std::array<HandColours, analogClockCount> &brushes, int hand)
+    void setFill(char design, const HandColourTable &brushes, int hand)
     {
         if (design == '2')
             m_painter.setBrush(Qt::NoBrush);

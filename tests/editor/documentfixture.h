@@ -40,10 +40,14 @@ inline hv::SkinDocumentFields distinctFields()
         numbers(*set);
     texts(f.digitFormat, QStringLiteral("yy/"));
     texts(f.stringFormat, QStringLiteral("曜"));
-    texts(f.needleStyle, QStringLiteral("n"));
-    texts(f.centreStyle, QStringLiteral("c"));
-    texts(f.chipStyle, QStringLiteral("p"));
-    texts(f.pictureStyle, QStringLiteral("q"));
+    const auto styles = [&next](auto &values, const QByteArray &prefix) {
+        for (QByteArray &style : values)
+            style = prefix + QByteArray::number(next++);
+    };
+    styles(f.needleStyle, "n");
+    styles(f.centreStyle, "c");
+    styles(f.chipStyle, "p");
+    styles(f.pictureStyle, "q");
     f.countdownFormat = QStringLiteral("mm:ss");
     numbers(f.digitMode);
     numbers(f.stringMode);

@@ -71,11 +71,11 @@ void setShown(QWidget &control, const QString &value)
 SkinDocumentFields inRangeFields()
 {
     SkinDocumentFields f = documentfixture::distinctFields();
-    for (int i = 0; i < documentDigitDisplayCount; ++i) {
+    for (int i = 0; i < digitDisplayCount; ++i) {
         f.digitMode[i] = (i + 1) % 5;
         f.digitSet[i] = i % 3 + 1;
     }
-    for (int i = 0; i < documentStringDisplayCount; ++i) {
+    for (int i = 0; i < stringDisplayCount; ++i) {
         f.stringMode[i] = 4 - i;
         f.stringSet[i] = 3 - i;
         f.analogMode[i] = i + 2;
@@ -475,11 +475,11 @@ private Q_SLOTS:
             opened << context.document.selectedAnalog;
             owner = by;
             seen = &context.document;
-            context.document.fields.needleStyle[size_t(context.document.selectedAnalog - 1)] = u"confirmed"_s;
+            context.document.fields.needleStyle[size_t(context.document.selectedAnalog - 1)] = "confirmed";
             context.document.selectedAnalog = 0;
         };
         SkinDocumentFields expected = editor.document.fields;
-        expected.needleStyle[size_t(clock - 1)] = u"confirmed"_s;
+        expected.needleStyle[size_t(clock - 1)] = "confirmed";
 
         auto dialog = editor.open(analogMaker(opener));
         control<QComboBox>(*dialog, u"main_cmbAlgSts%1"_s.arg(clock)).setCurrentIndex(0);
@@ -533,7 +533,7 @@ private Q_SLOTS:
         control<QPushButton>(*dialog, u"main_btnAlg2"_s).click();
         QVERIFY(inner);
         SkinDocumentFields expected = outer;
-        expected.centreStyle[1] = u"1101_0101_0101"_s;
+        expected.centreStyle[1] = "1101_0101_0101";
         QCOMPARE(*inner, expected);
         QCOMPARE(editor.preview.shown.last(), outer);
 

@@ -66,17 +66,17 @@ public:
 SkinDocumentFields skinFields()
 {
     SkinDocumentFields f = documentfixture::distinctFields();
-    const QString needles[] = {u"11207080910_02311121314_11407080910_02311121314_11507080910_02311121314"_s,
-                               u"12105060708_01211121314_12205060708_01211121314_12305060708_01211121314"_s,
-                               u"11199999999_01101010101_11199999999_01101010101_11199999999_01101010101"_s};
-    const QString centres[] = {u"1103_0205_1107"_s, u"1203_0205_1107"_s, u"0215_1199_0101"_s};
-    const QString chips[] = {u"1151050607_0120010101_1151332211"_s, u"1211050607_0120010101_1151332211"_s,
-                             u"1231050607_0120010101_1151332211"_s};
-    for (int clock = 0; clock < documentAnalogCount; ++clock) {
+    const QByteArray needles[] = {"11207080910_02311121314_11407080910_02311121314_11507080910_02311121314",
+                                  "12105060708_01211121314_12205060708_01211121314_12305060708_01211121314",
+                                  "11199999999_01101010101_11199999999_01101010101_11199999999_01101010101"};
+    const QByteArray centres[] = {"1103_0205_1107", "1203_0205_1107", "0215_1199_0101"};
+    const QByteArray chips[] = {"1151050607_0120010101_1151332211", "1211050607_0120010101_1151332211",
+                                "1231050607_0120010101_1151332211"};
+    for (int clock = 0; clock < analogClockCount; ++clock) {
         f.needleStyle[clock] = needles[clock];
         f.centreStyle[clock] = centres[clock];
         f.chipStyle[clock] = chips[clock];
-        f.pictureStyle[clock] = QString::number(clock + 1).prepend(u'1') + u"10102_0201099_1310101"_s;
+        f.pictureStyle[clock] = QByteArray::number(clock + 1).prepend('1') + "10102_0201099_1310101";
     }
     return f;
 }
@@ -88,8 +88,11 @@ bool wellFormed(const SkinDocumentFields &f, int clock)
     static const QRegularExpression centre(u"^[0-9]{4}(_[0-9]{4}){2}$"_s);
     static const QRegularExpression chip(u"^[0-9]{10}(_[0-9]{10}){2}$"_s);
     static const QRegularExpression picture(u"^[0-9]{7}(_[0-9]{7}){2}$"_s);
-    return needle.match(f.needleStyle[clock]).hasMatch() && centre.match(f.centreStyle[clock]).hasMatch()
-           && chip.match(f.chipStyle[clock]).hasMatch() && picture.match(f.pictureStyle[clock]).hasMatch();
+    const auto matches = [](const QRegularExpression &layout, const QByteArray &style) {
+        return layout.match(QString::fromUtf8(style)).hasMatch();
+    };
+    return matches(needle, f.needleStyle[clock]) && matches(centre, f.centreStyle[clock])
+           && matches(chip, f.chipStyle[clock]) && matches(picture, f.pictureStyle[clock]);
 }
 
 // A document, a desktop and a preview, and the hands editor opened on them as Tfrm_alg1 opens it.
@@ -141,10 +144,10 @@ std::function<void(Tfrm_color &)> chooseColours(const ColourPair &colours)
     };
 }
 
-ColourPair swatchIn(const SkinDocumentFields &f, int clock, DocumentColours SkinDocumentFields::*pen,
-                    DocumentColours SkinDocumentFields::*brush, int hand)
+ColourPair swatchIn(const SkinDocumentFields &f, int clock, HandColourTable SkinDocumentFields::*pen,
+                    HandColourTable SkinDocumentFields::*brush, int hand)
 {
-    const auto rgb = [&](const DocumentColours &table) {
+    const auto rgb = [&](const HandColourTable &table) {
         return Rgb{table[colourIndex(clock, hand, 0)], table[colourIndex(clock, hand, 1)], table[colourIndex(clock, hand, 2)]};
     };
     return {rgb(f.*pen), rgb(f.*brush)};
@@ -239,11 +242,11 @@ private Q_SLOTS:
         QCOMPARE(edit.text(), shown);
         dialog->okButton()->click();
         const SkinDocumentFields &f = editor.document.fields;
-        const QString actual = style == u"needle"_s ? f.needleStyle[1]
+        const QByteArray actual = style == u"needle"_s ? f.needleStyle[1]
                                : style == u"centre"_s ? f.centreStyle[1]
                                : style == u"chip"_s   ? f.chipStyle[1]
                                                       : f.pictureStyle[1];
-        QCOMPARE(actual, stored);
+        QCOMPARE(QString::fromUtf8(actual), stored);
     }
 
     void pictureNumber_data()
@@ -263,7 +266,7 @@ private Q_SLOTS:
         QFETCH(bool, up);
         QFETCH(int, after);
         Editor editor;
-        editor.document.fields.pictureStyle[0] = u"0100101_0"_s + QString::number(start) + u"00101_0100101"_s;
+        editor.document.fields.pictureStyle[0] = "0100101_0" + QByteArray::number(start) + "00101_0100101";
         auto dialog = editor.open(1);
         auto &number = numberEdit(*dialog, u"main_edtAlgBmpNumMn"_s);
         QCOMPARE(number.value(), start);
@@ -272,7 +275,7 @@ private Q_SLOTS:
         (up ? number.upDown()->upButton() : number.upDown()->downButton())->click();
         QCOMPARE(number.lineEdit()->text(), QString::number(after));
         dialog->okButton()->click();
-        QCOMPARE(editor.document.fields.pictureStyle[0], u"0100101_0"_s + QString::number(after) + u"00101_0100101"_s);
+        QCOMPARE(editor.document.fields.pictureStyle[0], "0100101_0" + QByteArray::number(after) + "00101_0100101");
     }
 
     void pictureFrame_data()
@@ -362,9 +365,9 @@ private Q_SLOTS:
         dialog->okButton()->click();
 
         SkinDocumentFields expected = skinFields();
-        expected.needleStyle[1] = u"12105060708_01211121314_12505060708_01211121314_12305060708_01211121314"_s;
-        expected.centreStyle[1] = u"1203_0205_0107"_s;
-        expected.pictureStyle[1] = u"0210102_0201099_1310101"_s;
+        expected.needleStyle[1] = "12105060708_01211121314_12505060708_01211121314_12305060708_01211121314";
+        expected.centreStyle[1] = "1203_0205_0107";
+        expected.pictureStyle[1] = "0210102_0201099_1310101";
         for (int colour = 0; colour < 3; ++colour) {
             expected.chipPen[colourIndex(1, 1, colour)] = 1 + colour;
             expected.chipBrush[colourIndex(1, 1, colour)] = 4 + colour;
@@ -456,9 +459,9 @@ private Q_SLOTS:
         QFETCH(bool, hourNeedle);
         QFETCH(QString, hourWidth);
         Editor editor;
-        editor.document.fields.needleStyle[0] = needle;
-        editor.document.fields.pictureStyle[0] = picture;
-        editor.document.fields.chipStyle[0] = u"_"_s;
+        editor.document.fields.needleStyle[0] = needle.toUtf8();
+        editor.document.fields.pictureStyle[0] = picture.toUtf8();
+        editor.document.fields.chipStyle[0] = "_";
         auto dialog = editor.open(1);
         QCOMPARE(control<QCheckBox>(*dialog, u"main_chkAlgNdlHr1"_s).isChecked(), hourNeedle);
         QCOMPARE(control<QLineEdit>(*dialog, u"main_edtAlgOneWtHr1"_s).text(), hourWidth);
@@ -466,7 +469,7 @@ private Q_SLOTS:
         QVERIFY(number >= 1 && number <= 3);
         dialog->okButton()->click();
         QVERIFY2(wellFormed(editor.document.fields, 0),
-                 qPrintable(editor.document.fields.needleStyle[0] + u' ' + editor.document.fields.pictureStyle[0]));
+                 (editor.document.fields.needleStyle[0] + ' ' + editor.document.fields.pictureStyle[0]).constData());
     }
 
     // While the editor is open the preview shows the working copy; O.K and キャンセル show the document.
@@ -477,14 +480,14 @@ private Q_SLOTS:
         auto dialog = editor.open(3);
         control<QCheckBox>(*dialog, u"main_chkAlgChpSd"_s).setChecked(false);
         QVERIFY(!editor.preview.shown.isEmpty());
-        QCOMPARE(editor.preview.shown.last().chipStyle[2], u"1231050607_0120010101_0151332211"_s);
+        QCOMPARE(editor.preview.shown.last().chipStyle[2], "1231050607_0120010101_0151332211");
         QCOMPARE(editor.document.fields, skinFields());
 
         editor.preview.shown.clear();
         editSwatch(*dialog, 23, chooseColours({{1, 2, 3}, {4, 5, 6}}));
         QCOMPARE(editor.preview.shown.size(), 1);
         SkinDocumentFields copy = skinFields();
-        copy.chipStyle[2] = u"1231050607_0120010101_0151332211"_s;
+        copy.chipStyle[2] = "1231050607_0120010101_0151332211";
         for (int colour = 0; colour < 3; ++colour) {
             copy.centrePen[colourIndex(2, 2, colour)] = 1 + colour;
             copy.centreBrush[colourIndex(2, 2, colour)] = 4 + colour;
@@ -502,7 +505,7 @@ private Q_SLOTS:
         control<QCheckBox>(*dialog, u"main_chkAlgChpSd"_s).setChecked(false);
         dialog->okButton()->click();
         QCOMPARE(editor.preview.shown.last(), editor.document.fields);
-        QCOMPARE(editor.document.fields.chipStyle[2], u"1231050607_0120010101_0151332211"_s);
+        QCOMPARE(editor.document.fields.chipStyle[2], "1231050607_0120010101_0151332211");
     }
 
     // The door Tfrm_alg1 uses: modal, and gone when it returns.
@@ -524,7 +527,7 @@ private Q_SLOTS:
         runHandsEditor({editor.document, editor.desktop, nullptr, nullptr}, &owner);
         QVERIFY(wasModal);
         QVERIFY(!owner.findChild<Tfrm_alg *>());
-        QCOMPARE(editor.document.fields.needleStyle[1].left(11), u"11101010101"_s);
+        QCOMPARE(editor.document.fields.needleStyle[1].left(11), "11101010101");
         QCOMPARE(editor.document.selectedAnalog, 0);
     }
 };

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void defaults()
     {
         const SkinDocumentFields fields;
-        for (int clock = 0; clock < documentAnalogCount; ++clock) {
+        for (int clock = 0; clock < analogClockCount; ++clock) {
             QCOMPARE(handStylesOf(fields, clock), defaultStyles);
             QCOMPARE(handsFormFromStyles(handStylesOf(fields, clock)), HandsForm());
         }
@@ -220,7 +220,7 @@ private Q_SLOTS:
     void colours_data()
     {
         QTest::addColumn<int>("clock");
-        for (int clock = 0; clock < documentAnalogCount; ++clock)
+        for (int clock = 0; clock < analogClockCount; ++clock)
             QTest::addRow("clock %d", clock + 1) << clock;
     }
 
@@ -252,7 +252,7 @@ private Q_SLOTS:
         }
         SkinDocumentFields after = before;
         colours.copyBack(after, clock);
-        const std::array<std::pair<DocumentColours SkinDocumentFields::*, int>, 6> tables{{
+        const std::array<std::pair<HandColourTable SkinDocumentFields::*, int>, 6> tables{{
             {&SkinDocumentFields::needlePen, 100}, {&SkinDocumentFields::needleBrush, 105},
             {&SkinDocumentFields::centrePen, 200}, {&SkinDocumentFields::centreBrush, 205},
             {&SkinDocumentFields::chipPen, 300},   {&SkinDocumentFields::chipBrush, 305},
@@ -272,7 +272,7 @@ private Q_SLOTS:
     void storeClockHandsTouchesOneClock()
     {
         SkinDocumentFields before = documentfixture::distinctFields();
-        before.chipStyle[1] = u"broken"_s;
+        before.chipStyle[1] = "broken";
         ClockHands hands = clockHandsOf(before, 1);
         hands.form.hands[second].chip.width = 7;
         hands.colours.setSwatch({HandPart::Needle, hour}, {{1, 2, 3}, {4, 5, 6}});
@@ -286,7 +286,7 @@ private Q_SLOTS:
             expected.needleBrush[colourIndex(1, hour, colour)] = colour + 4;
         }
         QCOMPARE(after, expected);
-        QCOMPARE(after.chipStyle[1], u"0110010101_0110010101_0110070101"_s);
+        QCOMPARE(after.chipStyle[1], "0110010101_0110010101_0110070101");
     }
 };
 

@@ -109,7 +109,7 @@ private Q_SLOTS:
         Editor editor;
         editor.document.fields = documentfixture::distinctFields();
         // In range, or showing would already change them.
-        for (int i = 0; i < documentBackgroundCount; ++i)
+        for (int i = 0; i < backgroundCount; ++i)
             editor.document.fields.backNumber[i] = 9 - i;
         const SkinDocumentFields before = editor.document.fields;
         auto dialog = editor.open(make);

@@ -106,9 +106,9 @@ struct SkinFolder
         f.analogMode[0] = 2;
         f.analogPos[0] = QPoint(200, 60);
         f.analogWidth[0] = f.analogHeight[0] = 110;
-        f.needleStyle[0] = u"11402080610_11101010210_11302060810_11501040210_11101010910_11201030310"_s;
-        f.centreStyle[0] = u"1110_1208_1106"_s;
-        f.chipStyle[0] = u"1110080710_1120060810_1141050910"_s;
+        f.needleStyle[0] = "11402080610_11101010210_11302060810_11501040210_11101010910_11201030310";
+        f.centreStyle[0] = "1110_1208_1106";
+        f.chipStyle[0] = "1110080710_1120060810_1141050910";
         for (int hand = 0; hand < 3; ++hand) {
             f.needlePen[size_t(colourIndex(0, hand, 0))] = 200;
             f.needleBrush[size_t(colourIndex(0, hand, 1))] = 40 * hand;

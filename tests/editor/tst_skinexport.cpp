@@ -1,4 +1,5 @@
 #include "editor/document/skinexport.h"
+#include "editor/document/handsform.h"
 #include "editor/document/workfile.h"
 #include "skin/file/skinbitmap.h"
 #include "skin/file/skinloader.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void transparencyMode();
     void exportsDifferOnlyInMarker();
     void emptyDocument();
+    void typedTextsReachTheClock_data();
+    void typedTextsReachTheClock();
     void unreadableBitmapsGiveEmptyEntries_data();
     void unreadableBitmapsGiveEmptyEntries();
     void specialBitmapGivesEmptyEntryAtOnce_data();
@@ -136,12 +139,10 @@ void TestSkinExport::clockReadsEveryField()
     QCOMPARE(m.digitFormat, f.digitFormat);
     QCOMPARE(m.stringFormat, f.stringFormat);
     QCOMPARE(m.countdownFormat, f.countdownFormat);
-    for (size_t k = 0; k < hv::analogClockCount; ++k) {
-        QCOMPARE(m.needleStyle[k], f.needleStyle[k].toUtf8());
-        QCOMPARE(m.centreStyle[k], f.centreStyle[k].toUtf8());
-        QCOMPARE(m.chipStyle[k], f.chipStyle[k].toUtf8());
-        QCOMPARE(m.pictureStyle[k], f.pictureStyle[k].toUtf8());
-    }
+    QCOMPARE(m.needleStyle, f.needleStyle);
+    QCOMPARE(m.centreStyle, f.centreStyle);
+    QCOMPARE(m.chipStyle, f.chipStyle);
+    QCOMPARE(m.pictureStyle, f.pictureStyle);
     QCOMPARE(m.digitMode, f.digitMode);
     QCOMPARE(m.stringMode, f.stringMode);
     QCOMPARE(m.analogMode, f.analogMode);
@@ -152,24 +153,18 @@ void TestSkinExport::clockReadsEveryField()
     QCOMPARE(m.stringSet, f.stringSet);
     QCOMPARE(m.countdownSet, f.countdownSet);
     QCOMPARE(m.backSpan, f.backSpan);
-    const std::pair<const std::array<hv::HandColours, 3> *, const hv::DocumentColours *> tables[] = {
-        {&m.needlePen, &f.needlePen}, {&m.needleBrush, &f.needleBrush}, {&m.centrePen, &f.centrePen},
-        {&m.centreBrush, &f.centreBrush}, {&m.chipPen, &f.chipPen}, {&m.chipBrush, &f.chipBrush}};
-    for (const auto &[loaded, table] : tables) {
-        for (int clock = 0; clock < 3; ++clock) {
-            for (int hand = 0; hand < 3; ++hand) {
-                const QRgb expected = qRgb((*table)[size_t(hv::colourIndex(clock, hand, 0))],
-                                           (*table)[size_t(hv::colourIndex(clock, hand, 1))],
-                                           (*table)[size_t(hv::colourIndex(clock, hand, 2))]);
-                QCOMPARE((*loaded)[size_t(clock)][size_t(hand)], expected);
-            }
-        }
-    }
+    QCOMPARE(m.needlePen, f.needlePen);
+    QCOMPARE(m.needleBrush, f.needleBrush);
+    QCOMPARE(m.centrePen, f.centrePen);
+    QCOMPARE(m.centreBrush, f.centreBrush);
+    QCOMPARE(m.chipPen, f.chipPen);
+    QCOMPARE(m.chipBrush, f.chipBrush);
     QCOMPARE(m.digitPos, f.digitPos);
     QCOMPARE(m.stringPos, f.stringPos);
     QCOMPARE(m.analogPos, f.analogPos);
     QCOMPARE(m.countdownPos, f.countdownPos);
     QCOMPARE(m.buttonPos, f.buttonPos);
+    QVERIFY(static_cast<const hv::SkinFields &>(m) == f); // nothing above left out
     // The pictures land in their own slots.
     QCOMPARE(m.background[3], hv::decodeSkinBitmap(bytes[3]));
     QCOMPARE(m.handImage[1], hv::decodeSkinBitmap(bytes[17]));
@@ -234,6 +229,32 @@ void TestSkinExport::emptyDocument()
     QCOMPARE(record.metrics[0], 2);
     QCOMPARE(record.numbers[52 + 27], 255);
     QCOMPARE(record.texts[9], "01101010101_01101010101_01101010101_01101010101_01101010101_01101010101");
+}
+
+void TestSkinExport::typedTextsReachTheClock_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("ASCII") << u"1101_0101_0101"_s;
+    QTest::newRow("not ASCII") << u"針１ 時"_s;
+}
+
+// A format and a hand style are written as the UTF-8 of what was typed; the clock shows the format
+// as that text and reads the style as those bytes.
+void TestSkinExport::typedTextsReachTheClock()
+{
+    QFETCH(QString, typed);
+    hv::SkinDocument document;
+    document.fields.digitFormat[0] = typed;
+    hv::setHandStyles(document.fields, 0, {typed, typed, typed, typed});
+    const hv::SkinFileRecord record = exported(document);
+    for (const int text : {0, 9, 12, 15, 18}) // digit format 1; needle, centre, chip, picture of clock 1
+        QCOMPARE(record.texts[size_t(text)], typed.toUtf8());
+
+    const std::optional<hv::SkinLoad> load = hv::loadSkinFile(path(u"out.hm1"_s));
+    QVERIFY(load);
+    QVERIFY2(load->fault == hv::SkinLoadFault::None, qPrintable(load->reason));
+    QCOMPARE(load->model.digitFormat[0], typed);
+    QCOMPARE(load->model.pictureStyle[0], typed.toUtf8());
 }
 
 void TestSkinExport::unreadableBitmapsGiveEmptyEntries_data()

@@ -1,4 +1,5 @@
 #include "editor/document/workfile.h"
+#include "editor/document/handsform.h"
 #include "common/linefile.h"
 #include "tests/common/filebytes.h"
 #include "tests/common/specialfiles.h"
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void lineLayout_data();
     void lineLayout();
     void fullDocumentRoundTrip();
+    void typedStylesRoundTrip_data();
+    void typedStylesRoundTrip();
     void lineValues_data();
     void lineValues();
     void refusedFileLeavesDocument_data();
@@ -141,6 +144,32 @@ void TestWorkFile::fullDocumentRoundTrip()
     QVERIFY(loadWorkFile(loaded, path(u"full.hs1"_s)).ok);
     QCOMPARE(loaded.fields, saved.fields);
     QCOMPARE(loaded.workFilePath, path(u"full.hs1"_s));
+}
+
+void TestWorkFile::typedStylesRoundTrip_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("digits") << u"1101_0101_0101"_s;
+    QTest::newRow("not ASCII") << u"針１_0101"_s;
+    QTest::newRow("empty") << QString();
+}
+
+// A hand style holds the UTF-8 of what was typed: its line holds that text and reads back the same.
+void TestWorkFile::typedStylesRoundTrip()
+{
+    QFETCH(QString, typed);
+    const hv::HandStyles styles{typed, typed, typed, typed};
+    hv::SkinDocument saved;
+    hv::setHandStyles(saved.fields, 2, styles);
+    QVERIFY(saveWorkFile(saved, path(u"styles.hs1"_s)).ok);
+    const QList<QByteArray> lines = storedLines(read(u"styles.hs1"_s));
+    for (const int line : {145, 148, 151, 154}) // the third clock's needle, centre, chip and picture
+        QCOMPARE(QString::fromUtf8(lines.at(line - 1).chopped(1)), typed);
+
+    hv::SkinDocument loaded;
+    QVERIFY(loadWorkFile(loaded, path(u"styles.hs1"_s)).ok);
+    QCOMPARE(loaded.fields, saved.fields);
+    QCOMPARE(hv::handStylesOf(loaded.fields, 2), styles);
 }
 
 void TestWorkFile::lineValues_data()
@@ -319,7 +348,7 @@ void TestWorkFile::resetKeepsWorkingState()
     hv::resetDocument(document);
     QVERIFY(document == expected);
     QCOMPARE(document.clampEdit(u"007"), 3);
-    QCOMPARE(document.fields.needleStyle[2], u"01101010101_01101010101_01101010101_01101010101_01101010101_01101010101"_s);
+    QCOMPARE(document.fields.needleStyle[2], "01101010101_01101010101_01101010101_01101010101_01101010101_01101010101");
     QCOMPARE(document.fields.chipBrush[26], 255);
 }
 

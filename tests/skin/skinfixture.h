@@ -27,6 +27,21 @@ inline QImage buttonPicture(QRgb base)
     return image;
 }
 
+// One hand's colour in a colour table, as its three stored components.
+inline void setHandColour(hv::HandColourTable &table, int clock, int hand, QRgb colour)
+{
+    table[size_t(hv::colourIndex(clock, hand, 0))] = qRed(colour);
+    table[size_t(hv::colourIndex(clock, hand, 1))] = qGreen(colour);
+    table[size_t(hv::colourIndex(clock, hand, 2))] = qBlue(colour);
+}
+
+// Every hand of one clock in the same colour.
+inline void setClockColour(hv::HandColourTable &table, int clock, QRgb colour)
+{
+    for (int hand = 0; hand < hv::handCount; ++hand)
+        setHandColour(table, clock, hand, colour);
+}
+
 inline QRgb backgroundColour(int number)
 {
     return qRgb(10 * number, 100, 100);

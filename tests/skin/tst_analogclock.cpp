@@ -1,5 +1,6 @@
 #include "skin/render/analogclock.h"
 #include "skin/render/convexoutline.h"
+#include "skinfixture.h"
 
 #include <QPainterPath>
 #include <QTest>
@@ -38,9 +39,9 @@ hv::SkinModel clockSkin(QRect box)
         skin.analogWidth[size_t(k)] = box.width();
         skin.analogHeight[size_t(k)] = box.height();
         for (auto *table : {&skin.needlePen, &skin.centrePen, &skin.chipPen})
-            (*table)[size_t(k)].fill(pen);
+            fixture::setClockColour(*table, k, pen);
         for (auto *table : {&skin.needleBrush, &skin.centreBrush, &skin.chipBrush})
-            (*table)[size_t(k)].fill(brush);
+            fixture::setClockColour(*table, k, brush);
     }
     skin.analogMode[0] = hv::DisplayOpaque;
     return skin;

@@ -105,10 +105,14 @@ hv::SkinModel skinWithEveryElement()
     s.centreStyle[0] = "1105_0101_0101";
     s.chipStyle[0] = "0110010101_0110010101_0110010101";
     s.pictureStyle[0] = "0100101_0100101_0100101";
-    s.needlePen[0] = {qRgb(250, 0, 0), qRgb(0, 250, 0), qRgb(0, 0, 250)};
-    s.needleBrush[0] = {qRgb(250, 250, 0), qRgb(0, 250, 250), qRgb(250, 0, 250)};
-    s.centrePen[0].fill(qRgb(20, 20, 20));
-    s.centreBrush[0].fill(qRgb(220, 220, 220));
+    const QRgb needlePens[] = {qRgb(250, 0, 0), qRgb(0, 250, 0), qRgb(0, 0, 250)};
+    const QRgb needleBrushes[] = {qRgb(250, 250, 0), qRgb(0, 250, 250), qRgb(250, 0, 250)};
+    for (int hand = 0; hand < hv::handCount; ++hand) {
+        fixture::setHandColour(s.needlePen, 0, hand, needlePens[hand]);
+        fixture::setHandColour(s.needleBrush, 0, hand, needleBrushes[hand]);
+    }
+    fixture::setClockColour(s.centrePen, 0, qRgb(20, 20, 20));
+    fixture::setClockColour(s.centreBrush, 0, qRgb(220, 220, 220));
 
     s.buttonUse[launcher] = 1;
     s.buttonPos[launcher] = QPoint(120, 70);

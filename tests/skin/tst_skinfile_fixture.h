@@ -1,12 +1,14 @@
 #pragma once
 
 #include "skin/file/skinfile.h"
+#include "skin/file/skinrecordfields.h"
 #include "skin/file/skinrecordmodel.h"
 #include "skin/model/defaultskin.h"
 #include "skinfixture.h"
 
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -54,9 +56,16 @@ inline hv::SkinModel colouredSkin(QRgb colour, QSize size = {120, 60})
     return skin;
 }
 
+// The skin as its editor would save it, with a fresh random marker.
+inline hv::SkinFileRecord recordOf(const hv::SkinModel &skin)
+{
+    return hv::skinRecordOf(skin, skin.transparencyMode, qint32(QRandomGenerator::global()->generate()),
+                            hv::encodeSkinPictures(skin));
+}
+
 inline QByteArray stored(const hv::SkinModel &skin)
 {
-    return hv::serializeSkinFile(hv::skinRecordFromModel(skin, hv::encodeSkinPictures(skin)));
+    return hv::serializeSkinFile(recordOf(skin));
 }
 
 // A run-length bitmap (8 or 4 bits) of colour index 1. Without dataBytes its runs cover every

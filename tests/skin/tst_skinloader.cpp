@@ -1,5 +1,6 @@
 #include "skin/file/skinbitmap.h"
 #include "skin/file/skinloader.h"
+#include "skin/file/skinrecordfields.h"
 #include "tst_skinfile_fixture.h"
 
 #include <QBuffer>
@@ -127,10 +128,7 @@ private Q_SLOTS:
         QCOMPARE(skin.transparencyMode, 2);
 
         // Written back from the loaded model, every number and text is the file's again.
-        SkinFileRecord again = hv::skinRecordFromModel(skin, record.pictures);
-        again.marker = record.marker;
-        again.laterMarkers = record.laterMarkers;
-        QCOMPARE(again, record);
+        QCOMPARE(hv::skinRecordOf(skin, skin.transparencyMode, record.marker, record.pictures), record);
 
         // Pictures arrive in their own slots, with tinted copies equal to them.
         const auto check = [&](const auto &pictures, const auto *tinted, int firstSlot, QStringView placeholder) {
@@ -187,17 +185,33 @@ private Q_SLOTS:
         QCOMPARE(m.countdownSet, 41);
         QCOMPARE(m.backSpan[0], 42);
         QCOMPARE(m.backSpan[9], 51);
-        QCOMPARE(m.needlePen[0][0], qRgb(52, 53, 54));
-        QCOMPARE(m.needlePen[0][2], qRgb(58, 59, 60));
-        QCOMPARE(m.needlePen[1][0], qRgb(61, 62, 63));
-        QCOMPARE(m.needleBrush[0][0], qRgb(79, 80, 81));
-        QCOMPARE(m.chipBrush[2][2], qRgb(211, 212, 213));
+        QCOMPARE(hv::handColour(m.needlePen, 0, 0), qRgb(52, 53, 54));
+        QCOMPARE(hv::handColour(m.needlePen, 0, 2), qRgb(58, 59, 60));
+        QCOMPARE(hv::handColour(m.needlePen, 1, 0), qRgb(61, 62, 63));
+        QCOMPARE(hv::handColour(m.needleBrush, 0, 0), qRgb(79, 80, 81));
+        QCOMPARE(hv::handColour(m.chipBrush, 2, 2), qRgb(211, 212, 213));
         QCOMPARE(m.digitPos[0], QPoint(214, 215));
         QCOMPARE(m.stringPos[0], QPoint(226, 227));
         QCOMPARE(m.analogPos[0], QPoint(232, 233));
         QCOMPARE(m.countdownPos, QPoint(238, 239));
         QCOMPARE(m.buttonPos[0], QPoint(240, 241));
         QCOMPARE(m.buttonPos[8], QPoint(256, 257));
+    }
+
+    // What the clock cannot use as stored is kept as stored all the same: a colour component
+    // beyond 0-255 is drawn by its low eight bits, a style that is no UTF-8 keeps its bytes, and
+    // both are written back unchanged.
+    void storedValuesKeptAsStored()
+    {
+        SkinFileRecord record = fx::distinctRecord();
+        record.numbers[52] = 300; // needle pen of clock 1, hour hand: red
+        record.numbers[53] = -1;  // green
+        record.texts[9] = "\xc3(1_0"; // needle style of clock 1
+        hv::SkinModel m;
+        hv::applySkinRecordFields(record, m);
+        QCOMPARE(hv::handColour(m.needlePen, 0, 0), qRgb(44, 255, 54));
+        QCOMPARE(m.needleStyle[0], QByteArray("\xc3(1_0"));
+        QCOMPARE(hv::skinRecordOf(m, m.transparencyMode, record.marker, record.pictures), record);
     }
 
     void refusedFileGivesBuiltinSkin_data()

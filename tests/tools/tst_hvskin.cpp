@@ -239,9 +239,9 @@ void TestHvskin::info_data()
 
     hv::SkinModel skin = skinfile_fixture::colouredSkin(qRgb(9, 9, 9), {120, 60});
     skin.digitFormat[0] = QStringLiteral("Hs::Mi \u6642");
-    skin.chipPen[1][2] = qRgb(7, 8, 9);
+    fixture::setHandColour(skin.chipPen, 1, 2, qRgb(7, 8, 9));
     skin.buttonPos[8] = QPoint(-3, 4);
-    hv::SkinFileRecord record = hv::skinRecordFromModel(skin, hv::encodeSkinPictures(skin));
+    hv::SkinFileRecord record = skinfile_fixture::recordOf(skin);
     record.creditText = "by me";
     record.pictures[3].clear();
     const QByteArray good = hv::serializeSkinFile(record);

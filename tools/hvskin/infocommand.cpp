@@ -52,13 +52,15 @@ QJsonArray points(const Points &values)
 }
 
 // Per analog clock, per hand (hour, minute, second): [red, green, blue].
-QJsonArray colours(const std::array<HandColours, analogClockCount> &table)
+QJsonArray colours(const HandColourTable &table)
 {
     QJsonArray clocks;
-    for (const HandColours &clock : table) {
+    for (int clock = 0; clock < analogClockCount; ++clock) {
         QJsonArray hands;
-        for (QRgb c : clock)
+        for (int hand = 0; hand < handCount; ++hand) {
+            const QRgb c = handColour(table, clock, hand);
             hands.append(QJsonArray{qRed(c), qGreen(c), qBlue(c)});
+        }
         clocks.append(hands);
     }
     return clocks;
