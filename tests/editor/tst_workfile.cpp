@@ -162,7 +162,7 @@ void TestWorkFile::typedStylesRoundTrip()
     hv::SkinDocument saved;
     hv::setHandStyles(saved.fields, 2, styles);
     QVERIFY(saveWorkFile(saved, path(u"styles.hs1"_s)).ok);
-    const QList<QByteArray> lines = storedLines(read(u"styles.hs1"_s));
+    const QList<QByteArray> lines = storedLines(readBytes(path(u"styles.hs1"_s)));
     for (const int line : {145, 148, 151, 154}) // the third clock's needle, centre, chip and picture
         QCOMPARE(QString::fromUtf8(lines.at(line - 1).chopped(1)), typed);
 
