@@ -70,8 +70,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<QString>("call");
-        QTest::newRow("03 program in its folder") << u"03"_s << u"/opt/tools/run.exe"_s << u"program /opt/tools/run.exe in /opt/tools"_s;
+        QTest::newRow("03 program in its folder") << u"03"_s << u"/opt/tools/run.exe"_s << u"program /opt/tools/run.exe in /opt/tools/"_s;
+        QTest::newRow("03 extension begins with .exe") << u"03"_s << u"/opt/app.exe1"_s << u"program /opt/app.exe1 in /opt/"_s;
         QTest::newRow("03 a document") << u"03"_s << u"/tmp/notes.txt"_s << u"open /tmp/notes.txt"_s;
+        QTest::newRow("03 a name like a mail address") << u"03"_s << u"me@example.org"_s << u"open me@example.org"_s;
         QTest::newRow("04 associated file") << u"04"_s << u"/tmp/song.ogg"_s << u"open /tmp/song.ogg"_s;
         QTest::newRow("11 wallpaper") << u"11"_s << u"/tmp/sky.png"_s << u"wallpaper /tmp/sky.png"_s;
         QTest::newRow("12 log off") << u"12"_s << QString() << u"session log off"_s;

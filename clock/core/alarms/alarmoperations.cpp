@@ -2,6 +2,7 @@
 
 #include "clock/core/alarms/messagewindow.h"
 #include "clock/core/alarms/testplayback.h"
+#include "clock/core/launcher/launching.h"
 #include "clock/core/languagetable.h"
 #include "clock/core/settings.h"
 #include "clock/core/timers/queueentry.h"
@@ -11,8 +12,6 @@
 #include "clock/platform/shell.h"
 #include "clock/platform/wallpaper.h"
 #include "common/clockreading.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -42,14 +41,6 @@ QString parameterSuffix(const QString &parameter)
     while (end > 0 && parameter.at(end - 1).isSpace())
         --end;
     return end == 0 ? QString() : QStringLiteral("  [") + parameter.left(end) + QStringLiteral("]");
-}
-
-// A program is what the shell would run rather than open with another program.
-bool isProgram(const QString &path)
-{
-    const QFileInfo info(path);
-    return path.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)
-        || (info.isFile() && info.isExecutable());
 }
 
 } // namespace
@@ -168,10 +159,7 @@ bool AlarmOperations::runAction(QStringView action, bool withMessage, const QStr
     holdForMessage(alarm);
     switch (code) {
     case 3:
-        if (isProgram(parameter))
-            m_doors.shell.startProgram(parameter, QFileInfo(parameter).absolutePath());
-        else
-            m_doors.shell.open(parameter);
+        openOrStart(parameter, m_doors.shell);
         return true;
     case 4:
     case 31:
