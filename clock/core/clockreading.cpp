@@ -1,18 +1,11 @@
 #include "clock/core/clockreading.h"
 
+#include "clock/core/calendar.h"
 #include "clock/core/settingkeys.h"
 
 namespace hv {
 
 namespace {
-
-int daysInMonth(int month, int year)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && QDate::isLeapYear(year))
-        return 29;
-    return days[(month - 1 + 12) % 12];
-}
 
 // One carry per unit, the way the clock always shifted its reading: the offsets are at most
 // 23:59:59, so no unit can overflow twice.
@@ -50,12 +43,12 @@ void applyDifference(ClockReading &r, const TimeDifference &d)
     else if (r.clockWeekday == 0)
         r.clockWeekday = 7;
 
-    if (r.clockDay > daysInMonth(r.clockMonth, r.clockYear)) {
+    if (r.clockDay > daysInMonth(r.clockYear, r.clockMonth)) {
         r.clockMonth += 1;
         r.clockDay = 1;
     } else if (r.clockDay < 1) {
         r.clockMonth -= 1;
-        r.clockDay = daysInMonth(r.clockMonth == 0 ? 12 : r.clockMonth, r.clockYear);
+        r.clockDay = daysInMonth(r.clockYear, r.clockMonth == 0 ? 12 : r.clockMonth);
     }
     if (r.clockMonth == 13) {
         r.clockYear += 1;

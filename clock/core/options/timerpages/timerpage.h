@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/core/calendar.h"
 #include "clock/core/timers/alarmstate.h"
 #include "clock/core/timers/recordlayout.h"
 
@@ -112,8 +113,6 @@ QString actionFromName(QStringView name);
 
 // The hour's upper bound for a time base: 23, 11, or 99 for the elapsed times.
 int hourBound(QChar timeBase);
-// Days in a month of the Gregorian calendar; 31 for a month outside 1-12.
-int daysInMonth(int year, int month);
 // Actions whose parameter is a file chosen in the file chooser, and the chooser's filter (empty
 // for the other actions).
 bool isFileAction(QStringView action);
