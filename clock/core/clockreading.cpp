@@ -7,37 +7,27 @@ namespace hv {
 
 namespace {
 
-// One carry per unit, the way the clock always shifted its reading: the offsets are at most
+// One carry step, the way the clock always shifted its reading: the offsets are at most
 // 23:59:59, so no unit can overflow twice.
+void carry(int &value, int &next, int unit)
+{
+    if (value >= unit) {
+        value -= unit;
+        ++next;
+    } else if (value < 0) {
+        value += unit;
+        --next;
+    }
+}
+
 void applyDifference(ClockReading &r, const TimeDifference &d)
 {
-    r.clockHour += d.hours;
-    r.clockMinute += d.minutes;
-    r.clockSecond += d.seconds;
-
-    if (r.clockSecond > 59) {
-        r.clockMinute += 1;
-        r.clockSecond -= 60;
-    } else if (r.clockSecond < 0) {
-        r.clockMinute -= 1;
-        r.clockSecond += 60;
-    }
-    if (r.clockMinute > 59) {
-        r.clockHour += 1;
-        r.clockMinute -= 60;
-    } else if (r.clockMinute < 0) {
-        r.clockHour -= 1;
-        r.clockMinute += 60;
-    }
-    if (r.clockHour > 23) {
-        r.clockWeekday += 1;
-        r.clockDay += 1;
-        r.clockHour -= 24;
-    } else if (r.clockHour < 0) {
-        r.clockWeekday -= 1;
-        r.clockDay -= 1;
-        r.clockHour += 24;
-    }
+    const ShiftedTime time = shiftTime(r.clockHour, r.clockMinute, r.clockSecond, d);
+    r.clockHour = time.hour;
+    r.clockMinute = time.minute;
+    r.clockSecond = time.second;
+    r.clockWeekday += time.days;
+    r.clockDay += time.days;
     if (r.clockWeekday == 8)
         r.clockWeekday = 1;
     else if (r.clockWeekday == 0)
@@ -66,6 +56,15 @@ void applyDifference(ClockReading &r, const TimeDifference &d)
 }
 
 } // namespace
+
+ShiftedTime shiftTime(int hour, int minute, int second, const TimeDifference &difference)
+{
+    ShiftedTime t{hour + difference.hours, minute + difference.minutes, second + difference.seconds, 0};
+    carry(t.second, t.minute, 60);
+    carry(t.minute, t.hour, 60);
+    carry(t.hour, t.days, 24);
+    return t;
+}
 
 int eraYearOf(int year, int month)
 {
