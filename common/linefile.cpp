@@ -3,6 +3,7 @@
 #include "common/atomicfile.h"
 #include "common/filetext.h"
 #include "common/saferead.h"
+#include "common/textlines.h"
 
 #include <QHash>
 
@@ -17,21 +18,8 @@ StoredLines splitStoredLines(const QByteArray &bytes)
         stored.byteOrderMark = true;
         rest = rest.sliced(3);
     }
-    // CR and LF never occur inside a code page 932 character, so splitting bytes is safe.
-    qsizetype start = 0;
-    const qsizetype n = rest.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = rest.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        stored.lines.append(rest.sliced(start, i - start).toByteArray());
-        if (c == '\r' && i + 1 < n && rest.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
-    }
     // A final line without terminator is still a record; a trailing terminator adds none.
-    if (start < n)
-        stored.lines.append(rest.sliced(start).toByteArray());
+    forEachLine(rest, [&stored](QByteArrayView line) { stored.lines.append(line.toByteArray()); });
     return stored;
 }
 

@@ -1,61 +1,44 @@
 #include "clock/core/clockreading.h"
 
+#include "clock/core/calendar.h"
 #include "clock/core/settingkeys.h"
 
 namespace hv {
 
 namespace {
 
-int daysInMonth(int month, int year)
+// One carry step, the way the clock always shifted its reading: the offsets are at most
+// 23:59:59, so no unit can overflow twice.
+void carry(int &value, int &next, int unit)
 {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && QDate::isLeapYear(year))
-        return 29;
-    return days[(month - 1 + 12) % 12];
+    if (value >= unit) {
+        value -= unit;
+        ++next;
+    } else if (value < 0) {
+        value += unit;
+        --next;
+    }
 }
 
-// One carry per unit, the way the clock always shifted its reading: the offsets are at most
-// 23:59:59, so no unit can overflow twice.
 void applyDifference(ClockReading &r, const TimeDifference &d)
 {
-    r.clockHour += d.hours;
-    r.clockMinute += d.minutes;
-    r.clockSecond += d.seconds;
-
-    if (r.clockSecond > 59) {
-        r.clockMinute += 1;
-        r.clockSecond -= 60;
-    } else if (r.clockSecond < 0) {
-        r.clockMinute -= 1;
-        r.clockSecond += 60;
-    }
-    if (r.clockMinute > 59) {
-        r.clockHour += 1;
-        r.clockMinute -= 60;
-    } else if (r.clockMinute < 0) {
-        r.clockHour -= 1;
-        r.clockMinute += 60;
-    }
-    if (r.clockHour > 23) {
-        r.clockWeekday += 1;
-        r.clockDay += 1;
-        r.clockHour -= 24;
-    } else if (r.clockHour < 0) {
-        r.clockWeekday -= 1;
-        r.clockDay -= 1;
-        r.clockHour += 24;
-    }
+    const ShiftedTime time = shiftTime(r.clockHour, r.clockMinute, r.clockSecond, d);
+    r.clockHour = time.hour;
+    r.clockMinute = time.minute;
+    r.clockSecond = time.second;
+    r.clockWeekday += time.days;
+    r.clockDay += time.days;
     if (r.clockWeekday == 8)
         r.clockWeekday = 1;
     else if (r.clockWeekday == 0)
         r.clockWeekday = 7;
 
-    if (r.clockDay > daysInMonth(r.clockMonth, r.clockYear)) {
+    if (r.clockDay > daysInMonth(r.clockYear, r.clockMonth)) {
         r.clockMonth += 1;
         r.clockDay = 1;
     } else if (r.clockDay < 1) {
         r.clockMonth -= 1;
-        r.clockDay = daysInMonth(r.clockMonth == 0 ? 12 : r.clockMonth, r.clockYear);
+        r.clockDay = daysInMonth(r.clockYear, r.clockMonth == 0 ? 12 : r.clockMonth);
     }
     if (r.clockMonth == 13) {
         r.clockYear += 1;
@@ -73,6 +56,15 @@ void applyDifference(ClockReading &r, const TimeDifference &d)
 }
 
 } // namespace
+
+ShiftedTime shiftTime(int hour, int minute, int second, const TimeDifference &difference)
+{
+    ShiftedTime t{hour + difference.hours, minute + difference.minutes, second + difference.seconds, 0};
+    carry(t.second, t.minute, 60);
+    carry(t.minute, t.hour, 60);
+    carry(t.hour, t.days, 24);
+    return t;
+}
 
 int eraYearOf(int year, int month)
 {

@@ -11,17 +11,18 @@ namespace {
 
 constexpr QStringView section = u"ctrls";
 
-// Calls visit(key, width) for the 26 columns in file order; Widths may be const.
+// Calls visit(key, width) for the lists' columns in file order; Widths may be const.
 template<typename Widths, typename Visit>
 void forEachColumn(Widths &widths, Visit &&visit)
 {
-    const auto each = [&](QStringView prefix, auto &list) {
+    const auto each = [&](TimerPageKind page, auto &list) {
+        const QString stem = timerPageSpec(page).prefix.toString() + QStringLiteral("_listW");
         for (size_t i = 0; i < list.size(); ++i)
-            visit(prefix.toString() + QString::number(i), list[i]);
+            visit(stem + QString::number(i), list[i]);
     };
-    each(u"tmr_listW", widths.standard);
-    each(u"tmp_listW", widths.periodical);
-    each(u"tms_listW", widths.schedule);
+    each(TimerPageKind::Standard, widths.standard);
+    each(TimerPageKind::Periodical, widths.periodical);
+    each(TimerPageKind::Schedule, widths.schedule);
 }
 
 QString widthsPath(const QString &dataDir)

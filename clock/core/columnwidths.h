@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock/core/options/timerpages/timerpagetable.h"
+
 #include <QString>
 
 #include <array>
@@ -8,12 +10,13 @@ namespace hv {
 
 inline constexpr QStringView columnWidthsFileName = u"s001List.dat";
 
-// Remembered column widths of the three timer lists (s001List.dat, section "ctrls").
+// Remembered column widths of the three timer lists (s001List.dat, section "ctrls"), one per
+// column of their pages.
 struct ColumnWidths
 {
-    std::array<int, 8> standard{};   // keys tmr_listW0..7
-    std::array<int, 9> periodical{}; // keys tmp_listW0..8
-    std::array<int, 9> schedule{};   // keys tms_listW0..8
+    std::array<int, timerColumnCount(TimerPageKind::Standard)> standard{};     // keys tmr_listW0..
+    std::array<int, timerColumnCount(TimerPageKind::Periodical)> periodical{}; // keys tmp_listW0..
+    std::array<int, timerColumnCount(TimerPageKind::Schedule)> schedule{};     // keys tms_listW0..
 
     bool operator==(const ColumnWidths &) const = default;
 };

@@ -16,6 +16,9 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using hv::AlarmKind;
+
+Q_DECLARE_METATYPE(AlarmKind)
 
 namespace {
 
@@ -67,8 +70,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<QString>("call");
-        QTest::newRow("03 program in its folder") << u"03"_s << u"/opt/tools/run.exe"_s << u"program /opt/tools/run.exe in /opt/tools"_s;
+        QTest::newRow("03 program in its folder") << u"03"_s << u"/opt/tools/run.exe"_s << u"program /opt/tools/run.exe in /opt/tools/"_s;
+        QTest::newRow("03 extension begins with .exe") << u"03"_s << u"/opt/app.exe1"_s << u"program /opt/app.exe1 in /opt/"_s;
         QTest::newRow("03 a document") << u"03"_s << u"/tmp/notes.txt"_s << u"open /tmp/notes.txt"_s;
+        QTest::newRow("03 a name like a mail address") << u"03"_s << u"me@example.org"_s << u"open me@example.org"_s;
         QTest::newRow("04 associated file") << u"04"_s << u"/tmp/song.ogg"_s << u"open /tmp/song.ogg"_s;
         QTest::newRow("11 wallpaper") << u"11"_s << u"/tmp/sky.png"_s << u"wallpaper /tmp/sky.png"_s;
         QTest::newRow("12 log off") << u"12"_s << QString() << u"session log off"_s;
@@ -122,7 +127,7 @@ private Q_SLOTS:
         f.settings.soundTillSecond = 5;
         f.player.length = 180'000;
         f.dispatch(entry(u"01"_s, u'0', u"/music/long.wav"_s));
-        QCOMPARE(f.alarm.alarmKind, 2);
+        QCOMPARE(f.alarm.alarmKind, AlarmKind::Media);
         QCOMPARE(f.alarm.alarmLimit, limit);
         f.player.position = limit - 56;
         f.ops.checkMedia(f.alarm);
@@ -183,7 +188,7 @@ private Q_SLOTS:
         f.player.failOpen = failOpen;
         f.player.failPlay = !failOpen;
         f.dispatch(entry(u"01"_s, u'1', u"/music/missing.wav"_s, u"wake up"_s));
-        QCOMPARE(f.alarm, (hv::AlarmState{4, 20, 0}));
+        QCOMPARE(f.alarm, (hv::AlarmState{AlarmKind::Message, 20, 0}));
         QCOMPARE(f.message.showCount, 1); // the error, not the alarm's own message
         QCOMPARE(f.message.lastIcon, 1);
         QCOMPARE(f.message.texts().caption, f.language.text(u"langMainTimerSoundErrorC"));
@@ -269,7 +274,7 @@ private Q_SLOTS:
         hv::SavedAlarm saved;
         const hv::CountdownRecord record = hv::CountdownRecord::fromLine(u"1_1_0000_10_00_0000_0031_0003_tea"_s);
         f.ops.expireCountdown(record, f.alarm, saved);
-        QCOMPARE(saved.kind, 2);
+        QCOMPARE(saved.kind, AlarmKind::Media);
         QCOMPARE(saved.position, 61'000);
         QCOMPARE(saved.mediaFile, u"/music/long.wav"_s);
         QVERIFY(f.player.calls.contains(u"pause"_s));
@@ -284,7 +289,7 @@ private Q_SLOTS:
         g.alarm.alarmTicks = 7;
         hv::SavedAlarm savedMessage;
         g.ops.expireCountdown(record, g.alarm, savedMessage);
-        QCOMPARE(savedMessage.kind, 4);
+        QCOMPARE(savedMessage.kind, AlarmKind::Message);
         QCOMPARE(savedMessage.position, 7);
         QCOMPARE(g.message.texts().line3, u"tea"_s);
         g.ops.resumeSavedAlarm(savedMessage, g.alarm);
@@ -317,23 +322,24 @@ private Q_SLOTS:
 
     void stopAlarmEndsWhatRuns_data()
     {
-        QTest::addColumn<int>("kind");
+        using enum AlarmKind;
+        QTest::addColumn<AlarmKind>("kind");
         QTest::addColumn<bool>("playerClosed");
         QTest::addColumn<bool>("windowClosed");
-        QTest::addColumn<int>("kindAfter");
-        QTest::newRow("notice") << 1 << false << true << 1;
-        QTest::newRow("media") << 2 << true << false << 0;
-        QTest::newRow("media with message") << 3 << true << true << 0;
-        QTest::newRow("message") << 4 << false << true << 0;
-        QTest::newRow("test playback") << 5 << true << true << 0;
+        QTest::addColumn<AlarmKind>("kindAfter");
+        QTest::newRow("notice") << Notice << false << true << Notice;
+        QTest::newRow("media") << Media << true << false << None;
+        QTest::newRow("media with message") << MediaWithMessage << true << true << None;
+        QTest::newRow("message") << Message << false << true << None;
+        QTest::newRow("test playback") << TestPlayback << true << true << None;
     }
 
     void stopAlarmEndsWhatRuns()
     {
-        QFETCH(int, kind);
+        QFETCH(AlarmKind, kind);
         QFETCH(bool, playerClosed);
         QFETCH(bool, windowClosed);
-        QFETCH(int, kindAfter);
+        QFETCH(AlarmKind, kindAfter);
         Fixture f;
         f.alarm = {kind, 100, 3};
         f.ops.stopAlarm(f.alarm);

@@ -1,3 +1,4 @@
+#include "clock/core/calendar.h"
 #include "clock/core/clockreading.h"
 #include "clock/core/settings.h"
 
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void reading();
     void differenceSwitchedOff();
     void millisecondsAndTimeText();
+    void daysInMonth_data();
+    void daysInMonth();
 };
 
 void TestClockReading::reading_data()
@@ -105,6 +108,32 @@ void TestClockReading::millisecondsAndTimeText()
     const hv::ClockReading r = hv::readClock(QDateTime(QDate(2021, 3, 7), QTime(9, 5, 2, 730)), hv::Settings());
     QCOMPARE(r.clockMillisecond, 730);
     QCOMPARE(hv::timeText(r), u"3/7 9:05:02"_s);
+}
+
+void TestClockReading::daysInMonth_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("days");
+    QTest::newRow("leap every 400 years") << 2000 << 2 << 29;
+    QTest::newRow("no leap every 100") << 2100 << 2 << 28;
+    QTest::newRow("1900 no leap") << 1900 << 2 << 28;
+    QTest::newRow("leap every 4") << 2024 << 2 << 29;
+    QTest::newRow("common February") << 2023 << 2 << 28;
+    QTest::newRow("January") << 2023 << 1 << 31;
+    QTest::newRow("April") << 2023 << 4 << 30;
+    QTest::newRow("December") << 2023 << 12 << 31;
+    QTest::newRow("year 0 is a leap year") << 0 << 2 << 29;
+    QTest::newRow("month 0") << 2023 << 0 << 31;
+    QTest::newRow("month 13") << 2023 << 13 << 31;
+}
+
+void TestClockReading::daysInMonth()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, days);
+    QCOMPARE(hv::daysInMonth(year, month), days);
 }
 
 QTEST_GUILESS_MAIN(TestClockReading)

@@ -39,7 +39,7 @@ Countdown countdownIn(CountdownState state, hv::FakeAlarmActions &actions, Alarm
         break;
     case CountdownState::Finished:
         c.startCountdown(enabledOne);
-        actions.onExpire = AlarmState{4, 39, 0};
+        actions.onExpire = AlarmState{hv::AlarmKind::Message, 39, 0};
         c.secondStep(actions, alarm);
         break;
     }
@@ -200,8 +200,8 @@ void TestCountdown::expiryInterruptsAndResumesTheAlarmInProgress()
     // Two message alarms hold the engine in turn; the countdown runs out during the first.
     TimerFixture f(at(u"2026-12-14 11:00:00.000"_s));
     f.lists.setStandard({u"1111111_1_12_00_00_0_00_02_0000_0043_0000_"_s});
-    f.actions.onPerform = AlarmState{4, 39, 0};
-    f.actions.onExpire = AlarmState{4, 19, 0};
+    f.actions.onPerform = AlarmState{hv::AlarmKind::Message, 39, 0};
+    f.actions.onExpire = AlarmState{hv::AlarmKind::Message, 19, 0};
     const QDateTime noon = at(u"2026-12-14 12:00:00.000"_s);
     f.tick(noon.addMSecs(-250));
     QList<AlarmState> atResume;
@@ -221,8 +221,8 @@ void TestCountdown::expiryInterruptsAndResumesTheAlarmInProgress()
     // No entry starts while the countdown's own alarm runs; the first message is resumed with
     // its kind and limit, and holds the second entry back again.
     QCOMPARE(kinds, (QStringList{u"prepare"_s, u"perform"_s, u"expire"_s, u"resume"_s, u"prepare"_s, u"perform"_s}));
-    QCOMPARE(f.actions.resumed.first().kind, 4);
-    QCOMPARE(atResume, (QList<AlarmState>{AlarmState{4, 39, 0}}));
+    QCOMPARE(f.actions.resumed.first().kind, hv::AlarmKind::Message);
+    QCOMPARE(atResume, (QList<AlarmState>{AlarmState{hv::AlarmKind::Message, 39, 0}}));
     QCOMPARE(f.engine.countdown().savedAlarm(), hv::SavedAlarm());
     QCOMPARE(f.engine.countdown().countdownState(), CountdownState::Stopped);
 }

@@ -163,6 +163,38 @@ private Q_SLOTS:
         QCOMPARE(shell.calls, QStringList{call.arg(disk.dir.path())});
     }
 
+    // An alarm's "run or open a file" starts what the launcher starts, in the same folder, and
+    // opens the rest as it stands: a web or mail address is just a name to it. "%1" stands for
+    // the fixture's folder.
+    void openOrStartFollowsTheLauncher_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("asLauncher"); // the launcher hands it to the shell the same way
+        QTest::newRow("executable file") << u"%1/run"_s << u"program %1/run in %1/"_s << true;
+        QTest::newRow("vanished program") << u"%1/gone.EXE"_s << u"program %1/gone.EXE in %1/"_s << true;
+        QTest::newRow("extension begins with .exe") << u"%1/app.exe1"_s << u"program %1/app.exe1 in %1/"_s << true;
+        QTest::newRow("program without folder") << u"run.exe"_s << u"program run.exe in "_s << true;
+        QTest::newRow(".exe not last") << u"%1/notes.exe.txt"_s << u"open %1/notes.exe.txt"_s << true;
+        QTest::newRow("folder") << u"%1/tools.d"_s << u"open %1/tools.d"_s << true;
+        QTest::newRow("web address") << u"ttp://example.com/"_s << u"open ttp://example.com/"_s << true;
+        QTest::newRow("mail address") << u"someone@example.com"_s << u"open someone@example.com"_s << false;
+    }
+    void openOrStartFollowsTheLauncher()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, call);
+        QFETCH(bool, asLauncher);
+        const DiskFixture disk;
+        const QString entry = QString(path).replace(u"%1"_s, disk.dir.path());
+        hv::FakeShell alarm;
+        hv::openOrStart(entry, alarm);
+        QCOMPARE(alarm.calls, QStringList{QString(call).replace(u"%1"_s, disk.dir.path())});
+        hv::FakeShell launcher;
+        hv::launch(entry, launcher);
+        QCOMPARE(launcher.calls == alarm.calls, asLauncher);
+    }
+
     // A list file of 103 lines: 100 entries, and 3 lines that go back into the file after them.
     void longFileKeepsItsExtraLines()
     {

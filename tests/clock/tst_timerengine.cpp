@@ -7,6 +7,8 @@
 using namespace Qt::StringLiterals;
 using hv::AlarmState;
 
+Q_DECLARE_METATYPE(hv::AlarmKind)
+
 namespace {
 
 enum List { Standard, Periodical, Schedule };
@@ -198,23 +200,24 @@ void TestTimerEngine::firstTickScansEvenAtSecondZero()
 
 void TestTimerEngine::alarmsStartOneAfterAnother_data()
 {
-    QTest::addColumn<int>("kind");
+    using enum hv::AlarmKind;
+    QTest::addColumn<hv::AlarmKind>("kind");
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("mediaChecks");
     QTest::addColumn<QList<int>>("startTicks"); // the quarter ticks at which the three entries start
 
     // A message holds later alarms for its limit: otherTillSecond 10 gives 39 ticks, so the next
     // one starts ten seconds later.
-    QTest::newRow("message") << 4 << 39 << 0 << QList<int>{0, 40, 80};
-    QTest::newRow("media until it has played") << 2 << 180'000 << 3 << QList<int>{0, 4, 8};
-    QTest::newRow("media with message") << 3 << 180'000 << 2 << QList<int>{0, 3, 6};
-    QTest::newRow("nothing held") << 0 << 0 << 0 << QList<int>{0, 1, 2};
-    QTest::newRow("test playback holds nothing") << 5 << 0 << 0 << QList<int>{0, 1, 2};
+    QTest::newRow("message") << Message << 39 << 0 << QList<int>{0, 40, 80};
+    QTest::newRow("media until it has played") << Media << 180'000 << 3 << QList<int>{0, 4, 8};
+    QTest::newRow("media with message") << MediaWithMessage << 180'000 << 2 << QList<int>{0, 3, 6};
+    QTest::newRow("nothing held") << None << 0 << 0 << QList<int>{0, 1, 2};
+    QTest::newRow("test playback holds nothing") << TestPlayback << 0 << 0 << QList<int>{0, 1, 2};
 }
 
 void TestTimerEngine::alarmsStartOneAfterAnother()
 {
-    QFETCH(int, kind);
+    QFETCH(hv::AlarmKind, kind);
     QFETCH(int, limit);
     QFETCH(int, mediaChecks);
     QFETCH(QList<int>, startTicks);
@@ -239,12 +242,12 @@ void TestTimerEngine::okStartsTheNextAlarmAtTheNextTick()
 {
     TimerFixture f(at(u"2026-12-14 11:00:00"_s));
     f.lists.setStandard({u"1111111_1_12_00_00_0_00_02_0000_0043_0000_"_s});
-    f.actions.onPerform = AlarmState{4, 239, 0};
+    f.actions.onPerform = AlarmState{hv::AlarmKind::Message, 239, 0};
     const QDateTime noon = at(u"2026-12-14 12:00:00"_s);
     QVERIFY(!f.tick(noon).started.isEmpty());
     for (int i = 1; i <= 5; ++i)
         QVERIFY(f.tick(noon.addMSecs(250 * i)).started.isEmpty());
-    QCOMPARE(f.engine.alarmState(), (AlarmState{4, 239, 5}));
+    QCOMPARE(f.engine.alarmState(), (AlarmState{hv::AlarmKind::Message, 239, 5}));
     f.engine.alarmState().release(); // the message window's OK
     QVERIFY(!f.tick(noon.addMSecs(1500)).started.isEmpty());
     // With nothing left waiting, the message releases the engine at the next tick.
@@ -317,7 +320,7 @@ void TestTimerEngine::quarterTicks()
     TimerFixture f(at(u"2026-12-14 11:00:00"_s));
     f.lists.setStandard({u"1111111_1_12_00_00_0_00_02_0000_0043_0000_"_s});
     QVERIFY(!f.engine.needsQuarterTicks());
-    f.actions.onPerform = AlarmState{4, 3, 0};
+    f.actions.onPerform = AlarmState{hv::AlarmKind::Message, 3, 0};
     f.tick(at(u"2026-12-14 12:00:00"_s)); // one started, one waiting
     QVERIFY(f.engine.needsQuarterTicks());
     for (int i = 1; i <= 4; ++i)

@@ -523,12 +523,8 @@ private Q_SLOTS:
         QCOMPARE(hv::resetPanel(Schedule, today), (TimerPanel{.year = 2026, .month = 12, .day = 15}));
     }
 
-    void calendarAndHourBounds()
+    void hourBounds()
     {
-        const QList<std::tuple<int, int, int>> months{{2000, 2, 29}, {2100, 2, 28}, {2024, 2, 29}, {2023, 2, 28},
-                                                      {2023, 1, 31}, {2023, 4, 30}, {2023, 12, 31}, {1900, 2, 28}};
-        for (const auto &[year, month, days] : months)
-            QCOMPARE(hv::daysInMonth(year, month), days);
         for (const auto &[timeBase, bound] : {std::pair(u'0', 23), {u'1', 11}, {u'2', 99}, {u'3', 99}})
             QCOMPARE(hv::hourBound(timeBase), bound);
     }

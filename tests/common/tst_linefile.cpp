@@ -1,4 +1,5 @@
 #include "common/linefile.h"
+#include "common/textlines.h"
 #include "filebytes.h"
 #include "fileidentity.h"
 
@@ -16,6 +17,8 @@ class TestLineFile : public QObject
 private Q_SLOTS:
     void parseLineEnds_data();
     void parseLineEnds();
+    void textAndBytesSplitAlike_data();
+    void textAndBytesSplitAlike();
     void roundTripIsByteExact();
     void missingFileIsEmpty();
     void foreignLinesAreDecoded_data();
@@ -116,6 +119,33 @@ void TestLineFile::parseLineEnds()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(hv::parseLines(bytes), lines);
+}
+
+// The clipboard history splits text and the list files split bytes with the same rule; a
+// carried-over byte that is no line end stays inside its line.
+void TestLineFile::textAndBytesSplitAlike_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << QString() << QStringList();
+    QTest::newRow("only ends") << u"\r\n\n\r"_s << QStringList{QString(), QString(), QString()};
+    QTest::newRow("CR then CR LF") << u"a\r\r\nb"_s << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("LF CR is two ends") << u"a\n\rb"_s << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("no final end") << u"a\r\nb"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("high bytes") << u"\u00E9\r\u00FF"_s << QStringList{u"\u00E9"_s, u"\u00FF"_s};
+}
+
+void TestLineFile::textAndBytesSplitAlike()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QStringList fromText;
+    hv::forEachLine(QStringView(text), [&](QStringView line) { fromText.append(line.toString()); });
+    QCOMPARE(fromText, lines);
+    const QByteArray bytes = text.toLatin1();
+    QStringList fromBytes;
+    hv::forEachLine(QByteArrayView(bytes), [&](QByteArrayView line) { fromBytes.append(QString::fromLatin1(line)); });
+    QCOMPARE(fromBytes, lines);
 }
 
 void TestLineFile::roundTripIsByteExact()

@@ -2,6 +2,7 @@
 
 #include "clock/core/alarms/messagewindow.h"
 #include "clock/core/alarms/testplayback.h"
+#include "clock/core/launcher/launching.h"
 #include "clock/core/languagetable.h"
 #include "clock/core/settings.h"
 #include "clock/core/timers/queueentry.h"
@@ -12,8 +13,6 @@
 #include "clock/platform/wallpaper.h"
 #include "common/clockreading.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <limits>
 
@@ -21,19 +20,13 @@ namespace hv {
 
 namespace {
 
-// Alarm kinds.
-constexpr int noticeKind = 1;
-constexpr int mediaKind = 2;
-constexpr int mediaWithMessageKind = 3;
-constexpr int messageKind = 4;
-constexpr int testPlaybackKind = 5;
-
 constexpr int noticeIcon = 1;
 constexpr int testIcon = 2;
 
-bool showsWindow(int kind)
+bool showsWindow(AlarmKind kind)
 {
-    return kind == noticeKind || kind == mediaWithMessageKind || kind == messageKind || kind == testPlaybackKind;
+    return kind == AlarmKind::Notice || kind == AlarmKind::MediaWithMessage || kind == AlarmKind::Message
+        || kind == AlarmKind::TestPlayback;
 }
 
 QString padded(int value)
@@ -48,14 +41,6 @@ QString parameterSuffix(const QString &parameter)
     while (end > 0 && parameter.at(end - 1).isSpace())
         --end;
     return end == 0 ? QString() : QStringLiteral("  [") + parameter.left(end) + QStringLiteral("]");
-}
-
-// A program is what the shell would run rather than open with another program.
-bool isProgram(const QString &path)
-{
-    const QFileInfo info(path);
-    return path.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)
-        || (info.isFile() && info.isExecutable());
 }
 
 } // namespace
@@ -150,7 +135,7 @@ void AlarmOperations::performAction(const QString &entry, AlarmState &alarm)
 {
     const QueueEntry parsed = QueueEntry::fromString(entry);
     const bool withMessage = parsed.messageFlag == u'1';
-    const int previousKind = alarm.alarmKind;
+    const AlarmKind previousKind = alarm.alarmKind;
     if (!runAction(parsed.action, withMessage, parsed.parameter, alarm) || !withMessage)
         return;
     showOwnMessage(previousKind, m_prepared, alarmIcon(parsed.action));
@@ -161,23 +146,20 @@ bool AlarmOperations::runAction(QStringView action, bool withMessage, const QStr
     bool known = false;
     const int code = action.toInt(&known);
     if (known && (code == 1 || code == 2)) {
-        alarm.alarmKind = withMessage ? mediaWithMessageKind : mediaKind;
+        alarm.alarmKind = withMessage ? AlarmKind::MediaWithMessage : AlarmKind::Media;
         return startMedia(parameter, alarm);
     }
     if (!known || code == 0 || code == 42) {
         // No action ("**" from a list nobody could read, too): only the message.
-        alarm.alarmKind = messageKind;
+        alarm.alarmKind = AlarmKind::Message;
         holdForMessage(alarm);
         return true;
     }
-    alarm.alarmKind = withMessage ? messageKind : 0;
+    alarm.alarmKind = withMessage ? AlarmKind::Message : AlarmKind::None;
     holdForMessage(alarm);
     switch (code) {
     case 3:
-        if (isProgram(parameter))
-            m_doors.shell.startProgram(parameter, QFileInfo(parameter).absolutePath());
-        else
-            m_doors.shell.open(parameter);
+        openOrStart(parameter, m_doors.shell);
         return true;
     case 4:
     case 31:
@@ -243,13 +225,13 @@ void AlarmOperations::showSoundError(AlarmState &alarm)
 {
     alarm.alarmLimit = m_settings.otherTillCheck == 1 ? m_settings.otherTillSecond * 4 : 20;
     alarm.alarmTicks = 0;
-    alarm.alarmKind = messageKind;
+    alarm.alarmKind = AlarmKind::Message;
     m_doors.message.showMessage({m_language.text(u"langMainTimerSoundErrorC"), m_language.text(u"langMainTimerSoundError1"),
                                  m_language.text(u"langMainTimerSoundError2"), m_language.text(u"langMainTimerSoundError3")},
                                 noticeIcon, false);
 }
 
-void AlarmOperations::showOwnMessage(int previousKind, const MessageTexts &texts, int icon)
+void AlarmOperations::showOwnMessage(AlarmKind previousKind, const MessageTexts &texts, int icon)
 {
     // An earlier notice, message or test playback gives way; the kind the action just set stays,
     // so a media alarm with a message is still timed by its media.
@@ -275,28 +257,28 @@ void AlarmOperations::expireCountdown(const CountdownRecord &record, AlarmState 
     saved = SavedAlarm();
     saved.texts = m_doors.message.texts();
     switch (alarm.alarmKind) {
-    case mediaKind:
-    case mediaWithMessageKind:
+    case AlarmKind::Media:
+    case AlarmKind::MediaWithMessage:
         m_doors.player.pause();
         saved.kind = alarm.alarmKind;
         saved.position = int(std::clamp<qint64>(m_doors.player.positionMs(), 0, std::numeric_limits<int>::max()));
         saved.limit = alarm.alarmLimit;
         saved.mediaFile = m_doors.player.fileName();
         m_doors.player.close();
-        if (alarm.alarmKind == mediaWithMessageKind)
+        if (alarm.alarmKind == AlarmKind::MediaWithMessage)
             m_doors.message.closeMessage();
         break;
-    case testPlaybackKind:
+    case AlarmKind::TestPlayback:
         m_doors.player.close();
         m_doors.message.closeMessage();
         break;
-    case messageKind:
-        saved.kind = messageKind;
+    case AlarmKind::Message:
+        saved.kind = AlarmKind::Message;
         saved.position = alarm.alarmTicks;
         saved.limit = alarm.alarmLimit;
         m_doors.message.closeMessage();
         break;
-    case noticeKind:
+    case AlarmKind::Notice:
         m_doors.message.closeMessage();
         break;
     default:
@@ -314,14 +296,14 @@ void AlarmOperations::expireCountdown(const CountdownRecord &record, AlarmState 
         + padded(std::max(record.seconds, 0)) + m_language.text(u"langTimerCountdownSecond")
         + parameterSuffix(record.parameter);
     texts.line3 = record.message;
-    showOwnMessage(0, texts, alarmIcon(record.action));
+    showOwnMessage(AlarmKind::None, texts, alarmIcon(record.action));
 }
 
 void AlarmOperations::resumeSavedAlarm(const SavedAlarm &saved, AlarmState &alarm)
 {
     switch (saved.kind) {
-    case mediaKind:
-    case mediaWithMessageKind:
+    case AlarmKind::Media:
+    case AlarmKind::MediaWithMessage:
         if (m_doors.player.open(saved.mediaFile)) {
             m_doors.player.seek(saved.position);
             m_doors.player.play();
@@ -329,10 +311,10 @@ void AlarmOperations::resumeSavedAlarm(const SavedAlarm &saved, AlarmState &alar
             // Nothing plays that could reach the limit: the alarm would hold the engine for good.
             alarm.release();
         }
-        if (saved.kind == mediaWithMessageKind)
+        if (saved.kind == AlarmKind::MediaWithMessage)
             m_doors.message.showMessage(saved.texts, 2, false);
         break;
-    case messageKind:
+    case AlarmKind::Message:
         m_doors.message.showMessage(saved.texts, 3, false);
         break;
     default:
@@ -342,7 +324,7 @@ void AlarmOperations::resumeSavedAlarm(const SavedAlarm &saved, AlarmState &alar
 
 void AlarmOperations::showNotice(const Notice &notice, AlarmState &alarm)
 {
-    alarm.alarmKind = noticeKind;
+    alarm.alarmKind = AlarmKind::Notice;
     m_doors.message.showMessage(notice.texts, notice.icon, notice.closeOnActivate);
 }
 
@@ -356,23 +338,23 @@ void AlarmOperations::messageOk(AlarmState &alarm)
 void AlarmOperations::stopAlarm(AlarmState &alarm)
 {
     switch (alarm.alarmKind) {
-    case noticeKind:
+    case AlarmKind::Notice:
         m_doors.message.closeMessage();
         return;
-    case mediaKind:
+    case AlarmKind::Media:
         m_doors.player.close();
         break;
-    case mediaWithMessageKind:
+    case AlarmKind::MediaWithMessage:
         m_doors.player.close();
         m_doors.message.closeMessage();
         break;
-    case messageKind:
+    case AlarmKind::Message:
         m_doors.message.closeMessage();
         break;
-    case testPlaybackKind:
+    case AlarmKind::TestPlayback:
         m_doors.player.close();
         m_doors.message.closeMessage();
-        alarm.alarmKind = 0;
+        alarm.alarmKind = AlarmKind::None;
         return;
     default:
         return;
@@ -397,10 +379,10 @@ bool AlarmOperations::testPlayback(QStringView action, const QString &parameter,
                  m_language.text(messageTicked ? LanguageKey(u"langOptAllTimerTestOut21") : LanguageKey(u"langOptAllTimerTestOut22")),
                  m_language.text(u"langOptAllTimerTestOut3")};
     }
-    alarm.alarmKind = testPlaybackKind;
+    alarm.alarmKind = AlarmKind::TestPlayback;
     if (!m_doors.player.open(parameter) || !m_doors.player.play()) {
         m_doors.player.close();
-        alarm.alarmKind = noticeKind;
+        alarm.alarmKind = AlarmKind::Notice;
         m_doors.message.showMessage({m_language.text(u"langOptAllTimerTestErrorC"), m_language.text(u"langOptAllTimerTestError1"),
                                      m_language.text(u"langOptAllTimerTestError2"), m_language.text(u"langOptAllTimerTestError3")},
                                     noticeIcon, false);

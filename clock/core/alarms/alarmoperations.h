@@ -65,7 +65,7 @@ private:
     void setMediaLimit(AlarmState &alarm);
     void holdForMessage(AlarmState &alarm) const;
     void showSoundError(AlarmState &alarm);
-    void showOwnMessage(int previousKind, const MessageTexts &texts, int icon);
+    void showOwnMessage(AlarmKind previousKind, const MessageTexts &texts, int icon);
 
     AlarmDoors m_doors;
     const Settings &m_settings;

@@ -4,6 +4,7 @@
 #include "common/atomicfile.h"
 #include "common/filetext.h"
 #include "common/saferead.h"
+#include "common/textlines.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -28,22 +29,10 @@ QString withCrLfLines(QStringView text)
 {
     QString out;
     out.reserve(text.size() + text.size() / 16 + 2);
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        out += text.sliced(start, i - start);
+    forEachLine(text, [&out](QStringView line) {
+        out += line;
         out += u"\r\n"_s;
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n) {
-        out += text.sliced(start);
-        out += u"\r\n"_s;
-    }
+    });
     return out;
 }
 

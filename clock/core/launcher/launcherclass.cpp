@@ -48,9 +48,14 @@ QString launcherExtension(const QString &entry)
     return dot >= nameStart ? entry.sliced(dot).toLower() : QString();
 }
 
+bool isProgram(const QString &path, const FileFacts &facts)
+{
+    return namesProgram(path) || facts.executable;
+}
+
 LauncherClass classify(const QString &entry, const FileFacts &facts)
 {
-    if (namesProgram(entry) || facts.executable)
+    if (isProgram(entry, facts))
         return LauncherClass::Program;
     return notProgram(entry, facts);
 }

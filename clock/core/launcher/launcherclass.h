@@ -22,10 +22,13 @@ FileFacts fileFacts(const QString &entry);
 // '/' or '\\'; empty when that part has no dot.
 QString launcherExtension(const QString &entry);
 
-// How the entry is launched. A program is named by an extension that begins with ".exe" (whether
-// or not the file is still there) or is an existing executable file; a web address begins with
-// "http" or "ttp" (any case); a mail address is no existing file and has an '@' before its last
-// two characters.
+// Whether the shell starts the path as a program rather than opening it: the path is named by an
+// extension that begins with ".exe" (whether or not the file is still there) or is an existing
+// executable file. The launcher and the alarms' "run or open a file" share it.
+bool isProgram(const QString &path, const FileFacts &facts);
+
+// How the entry is launched: a program (isProgram); a web address begins with "http" or "ttp"
+// (any case); a mail address is no existing file and has an '@' before its last two characters.
 LauncherClass classify(const QString &entry, const FileFacts &facts);
 // What its icon shows: the same, except that a program whose file is gone is no program.
 LauncherClass iconClass(const QString &entry, const FileFacts &facts);

@@ -23,13 +23,27 @@ LaunchRequest launchRequest(const QString &entry, LauncherClass launcherClass)
     return {entry, launcherFolderPart(entry), false};
 }
 
-void launch(const QString &entry, Shell &shell)
+namespace {
+
+void hand(const LaunchRequest &request, Shell &shell)
 {
-    const LaunchRequest request = launchRequest(entry, classify(entry, fileFacts(entry)));
     if (request.program)
         shell.startProgram(request.target, request.workingFolder);
     else
         shell.open(request.target);
+}
+
+} // namespace
+
+void launch(const QString &entry, Shell &shell)
+{
+    hand(launchRequest(entry, classify(entry, fileFacts(entry))), shell);
+}
+
+void openOrStart(const QString &path, Shell &shell)
+{
+    const bool program = isProgram(path, fileFacts(path));
+    hand(launchRequest(path, program ? LauncherClass::Program : LauncherClass::Other), shell);
 }
 
 } // namespace hv

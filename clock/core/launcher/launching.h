@@ -26,4 +26,8 @@ LaunchRequest launchRequest(const QString &entry, LauncherClass launcherClass);
 // A failure is not reported: the menu has closed and the user sees that nothing opened.
 void launch(const QString &entry, Shell &shell);
 
+// An alarm's "run or open a file": a program (isProgram, asked of the disk) is started in the
+// path's folder part, anything else opened as it stands; never taken for a web or mail address.
+void openOrStart(const QString &path, Shell &shell);
+
 } // namespace hv

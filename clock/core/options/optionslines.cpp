@@ -1,5 +1,6 @@
 #include "clock/core/options/optionslines.h"
 
+#include "clock/core/clockreading.h"
 #include "clock/core/clocktick.h"
 #include "clock/core/languagetable.h"
 
@@ -19,18 +20,6 @@ QString runLine(const LanguageTable &language, const ElapsedTime &time, Language
         + twoDigits(time.minutes) + language.text(minute) + u' ' + twoDigits(time.seconds) + language.text(second);
 }
 
-// One carry step: the parts stay within one unit of their range.
-void carry(int &value, int &next, int unit)
-{
-    if (value >= unit) {
-        value -= unit;
-        ++next;
-    } else if (value < 0) {
-        value += unit;
-        --next;
-    }
-}
-
 } // namespace
 
 QString clockRunTimeLine(const LanguageTable &language, const ElapsedTime &runTime)
@@ -47,14 +36,8 @@ QString systemUpTimeLine(const LanguageTable &language, const ElapsedTime &uptim
 
 QTime differenceTime(QTime now, int hours, int minutes, int seconds)
 {
-    int second = now.second() + seconds;
-    int minute = now.minute() + minutes;
-    int hour = now.hour() + hours;
-    carry(second, minute, 60);
-    carry(minute, hour, 60);
-    int day = 0;
-    carry(hour, day, 24);
-    return QTime(hour, minute, second);
+    const ShiftedTime t = shiftTime(now.hour(), now.minute(), now.second(), {hours, minutes, seconds});
+    return QTime(t.hour, t.minute, t.second);
 }
 
 QString differenceLine(const LanguageTable &language, const QString &title, QTime time)

@@ -19,7 +19,7 @@ public:
     virtual void prepareMessage(const QString &entry, AlarmState &alarm) = 0;
     // The entry's action, then its message.
     virtual void performAction(const QString &entry, AlarmState &alarm) = 0;
-    // Each tick while a media alarm (kinds 2, 3) holds the engine: ends it when it has played.
+    // Each tick while a media alarm holds the engine: ends it when it has played.
     virtual void checkMedia(AlarmState &alarm) = 0;
     // The countdown ran out: save and interrupt the alarm in progress into `saved`, then perform
     // the countdown record's action and message.

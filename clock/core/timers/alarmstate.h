@@ -4,12 +4,27 @@
 
 namespace hv {
 
+// The alarm in progress. The numbers are those the alarm's rules are written in.
+enum class AlarmKind {
+    None = 0,
+    Notice = 1,           // a notice in the message window
+    Media = 2,            // media without message
+    MediaWithMessage = 3, // media with message
+    Message = 4,          // a message, or an action that shows one
+    TestPlayback = 5,     // a timer page's test button
+};
+
+// Media kinds are timed by the player's position, the others by counted ticks.
+constexpr bool isMediaKind(AlarmKind kind)
+{
+    return kind == AlarmKind::Media || kind == AlarmKind::MediaWithMessage;
+}
+
 // What holds the engine: the alarm in progress and how long it may keep later alarms waiting.
 struct AlarmState
 {
-    // 0 none, 1 notice, 2 media without message, 3 media with message, 4 message, 5 test playback
-    int alarmKind = 0;
-    // Milliseconds of media for kinds 2 and 3, 250 ms ticks otherwise; 0: nothing holds the engine.
+    AlarmKind alarmKind = AlarmKind::None;
+    // Milliseconds of media for the media kinds, 250 ms ticks otherwise; 0: nothing holds the engine.
     int alarmLimit = 0;
     // Ticks counted against alarmLimit.
     int alarmTicks = 0;
@@ -33,8 +48,8 @@ struct MessageTexts
 // The alarm a countdown's expiry interrupted, to be resumed when the countdown's own alarm ends.
 struct SavedAlarm
 {
-    int kind = 0;
-    int position = 0; // media position in milliseconds (kinds 2, 3) or the tick count (kind 4)
+    AlarmKind kind = AlarmKind::None;
+    int position = 0; // media position in milliseconds (media kinds) or the tick count (message)
     int limit = 0;
     QString mediaFile;
     MessageTexts texts;

@@ -1,6 +1,7 @@
 #include "clock/core/timers/countdown.h"
 
 #include "clock/core/timers/alarmactions.h"
+#include "clock/core/timers/heldalarm.h"
 
 #include <algorithm>
 
@@ -104,10 +105,7 @@ void Countdown::alarmStep(AlarmActions &actions, AlarmState &alarm, bool alarmsQ
 {
     if (m_state != CountdownState::Finished)
         return;
-    if (alarm.alarmKind == 2 || alarm.alarmKind == 3)
-        actions.checkMedia(alarm);
-    else
-        countHeldTick(alarm, alarmsQueued);
+    stepHeldAlarm(actions, alarm, alarmsQueued);
     if (alarm.alarmLimit > 0)
         return;
     alarm.alarmKind = m_savedAlarm.kind;
@@ -115,14 +113,6 @@ void Countdown::alarmStep(AlarmActions &actions, AlarmState &alarm, bool alarmsQ
     actions.resumeSavedAlarm(m_savedAlarm, alarm);
     m_state = CountdownState::Stopped;
     m_savedAlarm = SavedAlarm();
-}
-
-void countHeldTick(AlarmState &alarm, bool alarmsQueued)
-{
-    if (alarm.alarmTicks < alarm.alarmLimit && alarmsQueued)
-        ++alarm.alarmTicks;
-    if (!alarmsQueued || alarm.alarmTicks >= alarm.alarmLimit)
-        alarm.release();
 }
 
 } // namespace hv

@@ -61,8 +61,4 @@ private:
     SavedAlarm m_savedAlarm;
 };
 
-// One engine tick of an alarm that holds the engine and is not media: counted only while
-// something waits, and released when nothing does or its limit is reached.
-void countHeldTick(AlarmState &alarm, bool alarmsQueued);
-
 } // namespace hv

@@ -1,6 +1,7 @@
 #include "clock/core/timers/timerengine.h"
 
 #include "clock/core/timers/alarmactions.h"
+#include "clock/core/timers/heldalarm.h"
 #include "clock/core/timers/queueentry.h"
 #include "clock/core/timers/timerlists.h"
 
@@ -139,10 +140,7 @@ void TimerEngine::dispatch(TimerTickOutcome &outcome)
         m_actions.performAction(m_currentEntry, m_alarm);
         return;
     }
-    if (m_alarm.alarmKind == 2 || m_alarm.alarmKind == 3)
-        m_actions.checkMedia(m_alarm);
-    else
-        countHeldTick(m_alarm, !m_queue.isEmpty());
+    stepHeldAlarm(m_actions, m_alarm, !m_queue.isEmpty());
 }
 
 bool TimerEngine::needsQuarterTicks() const

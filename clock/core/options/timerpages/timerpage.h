@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock/core/calendar.h"
+#include "clock/core/options/timerpages/timerpagetable.h"
 #include "clock/core/timers/alarmstate.h"
 #include "clock/core/timers/recordlayout.h"
 
@@ -15,45 +17,6 @@
 namespace hv {
 
 class LanguageTable;
-
-// The four timer pages of the options dialog, in page order.
-enum class TimerPageKind { Standard, Periodical, Schedule, Countdown };
-
-// What a cell holds and how it is edited.
-enum class TimerColumn {
-    Weekdays,     // seven "O"/"X" (or "-------"); edited by seven check boxes
-    Enabled,      // "O"/"X"; one check box
-    TimeBase,     // the time base's name; edited through the time base menu
-    Time,         // " h:mm.ss", hour right-aligned in two characters
-    Start,        // " h:mm"
-    End,          // " h:mm"
-    Period,       // minutes, right-aligned in four characters
-    Year,         // the year
-    MonthDay,     // " m/ d", each right-aligned in two characters
-    Duration,     // minutes right-aligned in four characters, ":", seconds in two digits
-    MessageFlag,  // "O"/"X"; one check box
-    Action,       // the action's name; edited through the action menu
-    Repeat,       // the repeat count, no leading zeros
-    Parameter,    // free text
-    Message,      // free text
-};
-
-// One page: its columns in display order, and what it refuses.
-struct TimerPageSpec
-{
-    TimerPageKind kind;
-    QStringView prefix;              // "tmr", "tmp", "tms", "tmc": objectNames start with it
-    std::span<const TimerColumn> columns;
-    std::span<const int> baseWidths; // column widths before the display scale
-    int limit;                       // most rows the page holds
-    // The full-list notice: the stem of its four language keys ("langOptStandardNotAdd").
-    QStringView fullNoticeStem;
-};
-
-const TimerPageSpec &timerPageSpec(TimerPageKind kind);
-
-inline constexpr TimerPageKind timerPageKinds[] = {TimerPageKind::Standard, TimerPageKind::Periodical,
-                                                   TimerPageKind::Schedule, TimerPageKind::Countdown};
 
 // A row of display texts, one per column.
 using TimerRow = QStringList;
@@ -112,8 +75,6 @@ QString actionFromName(QStringView name);
 
 // The hour's upper bound for a time base: 23, 11, or 99 for the elapsed times.
 int hourBound(QChar timeBase);
-// Days in a month of the Gregorian calendar; 31 for a month outside 1-12.
-int daysInMonth(int year, int month);
 // Actions whose parameter is a file chosen in the file chooser, and the chooser's filter (empty
 // for the other actions).
 bool isFileAction(QStringView action);

@@ -8,41 +8,6 @@ namespace hv {
 
 namespace {
 
-using enum TimerColumn;
-
-// Column widths before the display scale: wide enough for the widest value of each column and
-// the English caption at a 12-pixel sans-serif font, for a language file that names none.
-constexpr TimerColumn standardColumns[] = {Weekdays, TimeBase, Time, MessageFlag, Action, Repeat, Parameter, Message};
-constexpr int standardWidths[] = {78, 130, 64, 62, 138, 52, 88, 90};
-
-constexpr TimerColumn periodicalColumns[] = {Weekdays,    Start,  End,    Period,    MessageFlag,
-                                             Action, Repeat, Parameter, Message};
-constexpr int periodicalWidths[] = {78, 46, 46, 44, 62, 138, 52, 88, 90};
-
-constexpr TimerColumn scheduleColumns[] = {Enabled, Year,   MonthDay,  Time,   MessageFlag,
-                                           Action,  Repeat, Parameter, Message};
-constexpr int scheduleWidths[] = {32, 42, 46, 64, 62, 138, 52, 88, 90};
-
-constexpr TimerColumn countdownColumns[] = {Enabled, Duration, MessageFlag, Action, Parameter, Message};
-constexpr int countdownWidths[] = {32, 62, 62, 138, 88, 90};
-
-static_assert(std::size(standardColumns) == std::size(standardWidths));
-static_assert(std::size(periodicalColumns) == std::size(periodicalWidths));
-static_assert(std::size(scheduleColumns) == std::size(scheduleWidths));
-static_assert(std::size(countdownColumns) == std::size(countdownWidths));
-
-// In TimerPageKind order.
-constexpr TimerPageSpec pageSpecs[] = {
-    {TimerPageKind::Standard, u"tmr", standardColumns, standardWidths, StandardRecord::maximumRecords,
-     u"langOptStandardNotAdd"},
-    {TimerPageKind::Periodical, u"tmp", periodicalColumns, periodicalWidths, PeriodicalRecord::maximumRecords,
-     u"langOptPeriodicalNotAdd"},
-    {TimerPageKind::Schedule, u"tms", scheduleColumns, scheduleWidths, ScheduleRecord::maximumRecords,
-     u"langOptScheduleNotAdd"},
-    {TimerPageKind::Countdown, u"tmc", countdownColumns, countdownWidths, CountdownRecord::maximumRecords,
-     u"langOptCountdownNotAdd"},
-};
-
 struct FileChooserFilter
 {
     QStringView action;
@@ -67,11 +32,6 @@ const FileChooserFilter *filterOf(QStringView action)
 
 } // namespace
 
-const TimerPageSpec &timerPageSpec(TimerPageKind kind)
-{
-    return pageSpecs[size_t(kind)];
-}
-
 int hourBound(QChar timeBase)
 {
     if (timeBase == u'0')
@@ -79,15 +39,6 @@ int hourBound(QChar timeBase)
     if (timeBase == u'1')
         return 11;
     return 99;
-}
-
-int daysInMonth(int year, int month)
-{
-    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 31;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
 }
 
 bool isFileAction(QStringView action)

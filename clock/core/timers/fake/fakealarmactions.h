@@ -15,7 +15,7 @@ namespace hv {
 class FakeAlarmActions final : public AlarmActions
 {
 public:
-    // What performAction leaves behind, e.g. {4, 240, 0} for a message alarm; nothing: the state
+    // What performAction leaves behind, e.g. {Message, 240, 0} for a message alarm; nothing: the state
     // stays as it was.
     std::optional<AlarmState> onPerform;
     // What expireCountdown leaves behind, and the alarm it saves.
@@ -52,7 +52,7 @@ public:
     }
     void resumeSavedAlarm(const SavedAlarm &saved, AlarmState &) override
     {
-        calls.append(QStringLiteral("resume ") + QString::number(saved.kind));
+        calls.append(QStringLiteral("resume ") + QString::number(int(saved.kind)));
         resumed.append(saved);
     }
     void showNotice(const Notice &notice, AlarmState &) override
