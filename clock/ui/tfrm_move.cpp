@@ -2,6 +2,7 @@
 
 #include "clock/ui/controlcaptions.h"
 #include "clock/ui/dialogfont.h"
+#include "widgets/named.h"
 #include "widgets/updown.h"
 
 #include <QBoxLayout>
@@ -15,14 +16,6 @@
 namespace hv {
 
 namespace {
-
-template<typename Widget>
-Widget *named(QWidget *parent, const QString &name)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 // An edit never holds anything but a number in its range: whatever is typed is replaced at once.
 void keepClamped(QLineEdit &edit, int minimum, int maximum)
