@@ -7,6 +7,7 @@
 #include "clock/platform/pointersource.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/windowmanagerhints.h"
+#include "common/localfiles.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -135,11 +136,7 @@ void Tfrm_main::dragEnterEvent(QDragEnterEvent *event)
 
 void Tfrm_main::dropEvent(QDropEvent *event)
 {
-    QStringList paths;
-    for (const QUrl &url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
-    }
+    const QStringList paths = localFiles(event->mimeData());
     event->acceptProposedAction();
     frm_DropFiles(paths);
 }

@@ -3,6 +3,7 @@
 #include "clock/core/languagetable.h"
 #include "clock/ui/options/pagewidgets.h"
 #include "clock/ui/options/optionsservices.h"
+#include "common/localfiles.h"
 
 #include <QDropEvent>
 #include <QFrame>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -37,17 +37,6 @@ Notice notice(const LanguageTable &language, LauncherPageChange::Notice kind)
     return {{language.text(u"langOptAllTimerNotViewC"), language.text(u"langOptAllTimerNotView1"),
              language.text(u"langOptAllTimerNotView22"), language.text(u"langOptAllTimerNotView3")},
             1, false};
-}
-
-// The local files among dropped data; other addresses are not launcher entries.
-QStringList localFiles(const QMimeData &data)
-{
-    QStringList paths;
-    for (const QUrl &url : data.urls()) {
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
-    }
-    return paths;
 }
 
 } // namespace
@@ -205,7 +194,7 @@ bool LauncherPage::listDrop(QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (!localFiles(*drag->mimeData()).isEmpty())
+        if (!localFiles(drag->mimeData()).isEmpty())
             drag->acceptProposedAction();
         else
             drag->ignore();
@@ -213,7 +202,7 @@ bool LauncherPage::listDrop(QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QStringList paths = localFiles(*drop->mimeData());
+        const QStringList paths = localFiles(drop->mimeData());
         drop->acceptProposedAction();
         showChange(m_model.dropFiles(paths));
         return true;
