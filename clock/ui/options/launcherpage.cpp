@@ -1,5 +1,6 @@
 #include "clock/ui/options/launcherpage.h"
 
+#include "clock/core/languagemessage.h"
 #include "clock/core/languagetable.h"
 #include "clock/ui/options/pagewidgets.h"
 #include "clock/ui/options/optionsservices.h"
@@ -30,13 +31,9 @@ constexpr int previewSize = 32;
 Notice notice(const LanguageTable &language, LauncherPageChange::Notice kind)
 {
     if (kind == LauncherPageChange::Notice::Full)
-        return {{language.text(u"langOptLauncherNotAddC"), language.text(u"langOptLauncherNotAdd1"),
-                 language.text(u"langOptLauncherNotAdd2"), language.text(u"langOptLauncherNotAdd3")},
-                1, false};
+        return {messageTexts(language, u"langOptLauncherNotAdd"), 1, false};
     // The timer pages' empty-entry message, with the launcher's own second line.
-    return {{language.text(u"langOptAllTimerNotViewC"), language.text(u"langOptAllTimerNotView1"),
-             language.text(u"langOptAllTimerNotView22"), language.text(u"langOptAllTimerNotView3")},
-            1, false};
+    return {messageTexts(language, {u"langOptAllTimerNotView", u"22"}), 1, false};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/core/languagemessage.h"
 #include "clock/core/timers/alarmstate.h"
 #include "clock/core/timers/recordlayout.h"
 
@@ -46,8 +47,7 @@ struct TimerPageSpec
     std::span<const TimerColumn> columns;
     std::span<const int> baseWidths; // column widths before the display scale
     int limit;                       // most rows the page holds
-    // The full-list notice: the stem of its four language keys ("langOptStandardNotAdd").
-    QStringView fullNoticeStem;
+    MessageKeys fullNotice; // the notice that the page holds as many rows as it can
 };
 
 const TimerPageSpec &timerPageSpec(TimerPageKind kind);
