@@ -1,44 +1,35 @@
 #include "widgets/numberedit.h"
 
 #include "widgets/updown.h"
-#include "common/editclamp.h"
 
-#include <QLineEdit>
 #include <QResizeEvent>
-
-#include <algorithm>
 
 namespace hv {
 
 NumberEdit::NumberEdit(const QString &editName, const QString &upDownName, int minimum, int maximum, QWidget *parent)
     : QWidget(parent)
-    , m_edit(new QLineEdit(this))
+    , m_edit(new ClampedEdit(minimum, maximum, this))
     , m_upDown(new UpDown(*m_edit, this))
 {
     m_edit->setObjectName(editName);
     m_upDown->setObjectName(upDownName);
-    m_upDown->setRange(minimum, maximum);
     // The typed text stays clear of the arrows.
     m_edit->setTextMargins(0, 0, m_placement.inset, 0);
     m_upDown->raise();
     setFocusProxy(m_edit);
     setSizePolicy(m_edit->sizePolicy());
-    connect(m_edit, &QLineEdit::textChanged, this, [this] { keepClamped(true); });
-    connect(m_edit, &QLineEdit::editingFinished, this, [this] { keepClamped(false); });
-}
-
-void NumberEdit::setRange(int minimum, int maximum)
-{
-    m_upDown->setRange(minimum, maximum);
-    if (!m_edit->text().isEmpty())
-        keepClamped(false);
 }
 
 NumberEdit::~NumberEdit()
 {
     // The edit outlives this part of the object: losing the focus as it goes would finish an
-    // edit on a half-destroyed NumberEdit.
-    m_edit->disconnect(this);
+    // entry still waiting for its digits and tell the listeners of a half-destroyed form.
+    m_edit->blockSignals(true);
+}
+
+void NumberEdit::setRange(int minimum, int maximum)
+{
+    m_edit->setRange(minimum, maximum);
 }
 
 void NumberEdit::setUpDownPlacement(UpDownPlacement placement)
@@ -50,30 +41,27 @@ void NumberEdit::setUpDownPlacement(UpDownPlacement placement)
 
 int NumberEdit::minimum() const
 {
-    return m_upDown->minimum();
+    return m_edit->minimum();
 }
 
 int NumberEdit::maximum() const
 {
-    return m_upDown->maximum();
+    return m_edit->maximum();
 }
 
 int NumberEdit::value() const
 {
-    return clampEditValue(m_edit->text(), minimum(), maximum());
+    return m_edit->value();
 }
 
 std::optional<int> NumberEdit::number() const
 {
-    bool ok = false;
-    const int value = QStringView(m_edit->text()).trimmed().toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return m_edit->number();
 }
 
 void NumberEdit::setValue(int value)
 {
-    // Clamped before it is shown: an edit with a length limit would cut a long number short.
-    m_edit->setText(QString::number(std::clamp(value, minimum(), maximum())));
+    m_edit->setValue(value);
 }
 
 QSize NumberEdit::sizeHint() const
@@ -91,17 +79,6 @@ void NumberEdit::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_edit->setGeometry(rect());
     placeUpDown();
-}
-
-void NumberEdit::keepClamped(bool typing)
-{
-    // A lone minus sign waits for its digits while they are typed: clamped at once it would
-    // become the minimum, and "-5" could never be typed key by key.
-    if (typing && minimum() < 0 && m_edit->text() == u"-")
-        return;
-    const QString shown = QString::number(value());
-    if (m_edit->text() != shown)
-        m_edit->setText(shown);
 }
 
 void NumberEdit::placeUpDown()

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "widgets/clampededit.h"
+
 #include <QWidget>
 
 #include <optional>
-
-class QLineEdit;
 
 namespace hv {
 
 class UpDown;
 
-// A number edit with its up-down inside the edit's right end. Whatever is
-// typed is replaced at once by the number clamped to the range (a text that is no number counts
-// as the minimum); only a lone minus sign waits for its digits until the edit is left. The edit
-// starts empty.
+// A ClampedEdit with its up-down inside the edit's right end. The edit starts empty.
 //
 //     auto *count = new NumberEdit(u"clip_edtRecCount"_s, u"clip_updwRecCount"_s, 1, 100, group);
 //     count->setValue(settings.clipRecCount);
@@ -47,7 +44,7 @@ public:
 
     void setUpDownPlacement(UpDownPlacement placement);
 
-    QLineEdit *lineEdit() const { return m_edit; }
+    ClampedEdit *lineEdit() const { return m_edit; }
     UpDown *upDown() const { return m_upDown; }
 
     QSize sizeHint() const override;
@@ -57,10 +54,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void keepClamped(bool typing);
     void placeUpDown();
 
-    QLineEdit *m_edit;
+    ClampedEdit *m_edit;
     UpDown *m_upDown;
     UpDownPlacement m_placement;
 };

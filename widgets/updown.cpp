@@ -1,9 +1,9 @@
 #include "widgets/updown.h"
 
 #include "common/editclamp.h"
+#include "widgets/clampededit.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,7 +26,7 @@ QToolButton *arrow(QWidget *parent, Qt::ArrowType type)
 
 } // namespace
 
-UpDown::UpDown(QLineEdit &edit, QWidget *parent)
+UpDown::UpDown(ClampedEdit &edit, QWidget *parent)
     : QWidget(parent)
     , m_edit(edit)
     , m_up(arrow(this, Qt::UpArrow))
@@ -42,16 +42,19 @@ UpDown::UpDown(QLineEdit &edit, QWidget *parent)
     m_edit.installEventFilter(this);
 }
 
-void UpDown::setRange(int minimum, int maximum)
+int UpDown::minimum() const
 {
-    m_minimum = minimum;
-    m_maximum = std::max(minimum, maximum);
+    return m_edit.minimum();
+}
+
+int UpDown::maximum() const
+{
+    return m_edit.maximum();
 }
 
 void UpDown::stepBy(int step)
 {
-    const int value = clampEditValue(m_edit.text(), m_minimum, m_maximum);
-    m_edit.setText(QString::number(wrappedStep(value, step, m_minimum, m_maximum)));
+    m_edit.setValue(wrappedStep(m_edit.value(), step, minimum(), maximum()));
 }
 
 QSize UpDown::sizeHint() const

@@ -2,24 +2,25 @@
 
 #include <QWidget>
 
-class QLineEdit;
 class QToolButton;
 
 namespace hv {
 
+class ClampedEdit;
+
 // The pair of arrows beside a number edit. A click on an arrow, and the Up and Down keys in the
-// edit, step the edit's number by one; past either end of the range it wraps to the other end.
-// The number is written plainly, without group separators.
+// edit, step the edit's number by one; past either end of the edit's range it wraps to the other
+// end. The number is written plainly, without group separators.
 class UpDown : public QWidget
 {
     Q_OBJECT
 
 public:
-    UpDown(QLineEdit &edit, QWidget *parent);
+    UpDown(ClampedEdit &edit, QWidget *parent);
 
-    void setRange(int minimum, int maximum);
-    int minimum() const { return m_minimum; }
-    int maximum() const { return m_maximum; }
+    // The edit's range.
+    int minimum() const;
+    int maximum() const;
 
     // Steps from the number the edit holds; a text that is no number counts as the minimum.
     void stepBy(int step);
@@ -34,11 +35,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLineEdit &m_edit;
+    ClampedEdit &m_edit;
     QToolButton *m_up;
     QToolButton *m_down;
-    int m_minimum = 0;
-    int m_maximum = 0;
 };
 
 } // namespace hv

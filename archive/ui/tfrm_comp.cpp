@@ -2,6 +2,7 @@
 
 #include "archive/format/archivewriter.h"
 #include "archive/ui/archivedialogs.h"
+#include "widgets/named.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +19,8 @@ namespace {
 constexpr int textLimit = 96;
 
 template<typename Widget>
-Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
+Widget *placed(Widget *widget, const QRect &geometry)
 {
-    widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
 }
@@ -45,19 +45,19 @@ void Tfrm_comp::buildControls()
     client->setFixedSize(600, 388);
     setCentralWidget(client);
 
-    m_lbl1 = placed(new QLabel(u"1行目. 文字 :"_s, client), u"main_lbl1"_s, {8, 10, 100, 20});
-    m_edt1 = placed(new QLineEdit(u"あなたの氏名を入力してください :"_s, client), u"main_edt1"_s, {112, 10, 480, 22});
-    m_lbl2 = placed(new QLabel(u"説明用の文字 :"_s, client), u"main_lbl2"_s, {8, 38, 100, 20});
-    m_edt2 = placed(new QLineEdit(u"使用者の名前 :"_s, client), u"main_edt2"_s, {112, 38, 480, 22});
+    m_lbl1 = placed(named<QLabel>(client, u"main_lbl1"_s, u"1行目. 文字 :"_s), {8, 10, 100, 20});
+    m_edt1 = placed(named<QLineEdit>(client, u"main_edt1"_s, u"あなたの氏名を入力してください :"_s), {112, 10, 480, 22});
+    m_lbl2 = placed(named<QLabel>(client, u"main_lbl2"_s, u"説明用の文字 :"_s), {8, 38, 100, 20});
+    m_edt2 = placed(named<QLineEdit>(client, u"main_edt2"_s, u"使用者の名前 :"_s), {112, 38, 480, 22});
     for (QLineEdit *edit : {m_edt1, m_edt2})
         edit->setMaxLength(textLimit);
 
-    m_list = placed(new QListWidget(client), u"main_list"_s, {8, 70, 488, 260});
-    m_btnAdd = placed(new QPushButton(u"追加（開く）　"_s, client), u"main_btnAdd"_s, {504, 70, 88, 28});
-    m_btnDel = placed(new QPushButton(u"× 削除 "_s, client), u"main_btnDel"_s, {504, 104, 88, 28});
-    m_btnAll = placed(new QPushButton(u"× 全て削除 "_s, client), u"main_btnAll"_s, {504, 138, 88, 28});
-    m_saveMain = placed(new QPushButton(u"メイン画面のスキンファイルを、1ファイルにまとめる"_s, client),
-                        u"comp_saveMain"_s, {8, 340, 584, 40});
+    m_list = placed(named<QListWidget>(client, u"main_list"_s), {8, 70, 488, 260});
+    m_btnAdd = placed(named<QPushButton>(client, u"main_btnAdd"_s, u"追加（開く）　"_s), {504, 70, 88, 28});
+    m_btnDel = placed(named<QPushButton>(client, u"main_btnDel"_s, u"× 削除 "_s), {504, 104, 88, 28});
+    m_btnAll = placed(named<QPushButton>(client, u"main_btnAll"_s, u"× 全て削除 "_s), {504, 138, 88, 28});
+    m_saveMain = placed(named<QPushButton>(client, u"comp_saveMain"_s, u"メイン画面のスキンファイルを、1ファイルにまとめる"_s),
+                        {8, 340, 584, 40});
 
     connect(m_btnAdd, &QPushButton::clicked, this, &Tfrm_comp::main_btnAdd_Click);
     connect(m_btnDel, &QPushButton::clicked, this, &Tfrm_comp::main_btnDel_Click);

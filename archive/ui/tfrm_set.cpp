@@ -2,6 +2,7 @@
 
 #include "archive/format/archiveextract.h"
 #include "archive/ui/archivedialogs.h"
+#include "widgets/named.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -18,13 +19,6 @@ namespace {
 const QString windowCaption = u"Horvane Skin Setup !!  Version1.08"_s;
 const QString chooseArchiveText = u"ファイルを指定してください。"_s;
 const QString chooseFolderText = u"フォルダを指定してください。"_s;
-
-template<typename Widget>
-Widget *named(Widget *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 
@@ -46,30 +40,30 @@ void Tfrm_set::buildControls()
     auto *titleBar = new QFrame(this);
     titleBar->setGeometry(0, 0, 480, 20);
     titleBar->setStyleSheet(u"background: #808080;"_s);
-    m_lblTitle = named(new QLabel(titleBar), u"set_lblTitle"_s);
+    m_lblTitle = named<QLabel>(titleBar, u"set_lblTitle"_s);
     m_lblTitle->setGeometry(8, 2, 464, 16);
     m_lblTitle->setStyleSheet(u"color: white;"_s);
 
-    m_lbl1 = named(new QLabel(this), u"set_lbl1"_s);
-    m_lbl2 = named(new QLabel(this), u"set_lbl2"_s);
-    m_lbl3 = named(new QLabel(this), u"set_lbl3"_s);
+    m_lbl1 = named<QLabel>(this, u"set_lbl1"_s);
+    m_lbl2 = named<QLabel>(this, u"set_lbl2"_s);
+    m_lbl3 = named<QLabel>(this, u"set_lbl3"_s);
     for (QLabel *label : {m_lbl1, m_lbl2, m_lbl3}) {
         // The prompt comes from the archive: markup in it is shown, never obeyed.
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    m_edt1 = named(new QLineEdit(this), u"set_edt1"_s);
-    m_edt2 = named(new QLineEdit(this), u"set_edt2"_s);
-    m_btn1 = named(new QPushButton(u"..."_s, this), u"set_btn1"_s);
+    m_edt1 = named<QLineEdit>(this, u"set_edt1"_s);
+    m_edt2 = named<QLineEdit>(this, u"set_edt2"_s);
+    m_btn1 = named<QPushButton>(this, u"set_btn1"_s, u"..."_s);
 
     auto *bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(8, 120, 464, 2);
-    m_btnBack = named(new QPushButton(this), u"set_btnBack"_s);
+    m_btnBack = named<QPushButton>(this, u"set_btnBack"_s);
     m_btnBack->setGeometry(288, 128, 88, 24);
-    m_btnNext = named(new QPushButton(this), u"set_btnNext"_s);
+    m_btnNext = named<QPushButton>(this, u"set_btnNext"_s);
     m_btnNext->setGeometry(384, 128, 88, 24);
 
     connect(m_btnNext, &QPushButton::clicked, this, &Tfrm_set::set_btnNext_Click);

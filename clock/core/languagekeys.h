@@ -216,6 +216,18 @@ public:
     // Names that arrive at run time; keys match without regard to case, as in the file.
     static std::optional<LanguageKey> find(QStringView name);
 
+    // The key named `stem` followed by `end`, looked up while the program compiles; none when the
+    // table has no such key.
+    static consteval std::optional<LanguageKey> joined(std::u16string_view stem, std::u16string_view end)
+    {
+        for (std::size_t i = 0; i < languageKeyCount; ++i) {
+            const std::u16string_view key = languageKeys[i].key;
+            if (key.size() == stem.size() + end.size() && key.starts_with(stem) && key.ends_with(end))
+                return LanguageKey(i);
+        }
+        return std::nullopt;
+    }
+
     constexpr std::size_t index() const { return m_index; }
     constexpr const LanguageKeyInfo &info() const { return languageKeys[m_index]; }
 

@@ -2,7 +2,6 @@
 
 #include "clock/core/settings.h"
 #include "clock/platform/screeninfo.h"
-#include "common/editclamp.h"
 
 #include <algorithm>
 
@@ -36,11 +35,6 @@ MoveRanges moveRanges(const ScreenInfo &screens, int taskbarPos, QSize windowSiz
     const QRect desktop = screens.virtualDesktop();
     return {desktop.x(), std::max(desktop.x(), desktop.x() + desktop.width() - desktopMargin), desktop.y(),
             std::max(desktop.y(), desktop.y() + desktop.height() - desktopMargin)};
-}
-
-int clampedMoveValue(QStringView text, int minimum, int maximum)
-{
-    return clampEditValue(text, minimum, maximum);
 }
 
 QPoint initialMovePosition(int popMoveCount, const MoveMemory &memory, QPoint windowPos, QPoint popMovePos)

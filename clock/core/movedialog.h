@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QStringView>
 
 #include <optional>
 
@@ -30,10 +29,6 @@ struct MoveRanges
 // monitor and taskbarPos 1, only where the whole window stays inside the work area. A window
 // larger than the work area gets the area's left (top) edge alone.
 MoveRanges moveRanges(const ScreenInfo &screens, int taskbarPos, QSize windowSize);
-
-// What an edit of the dialog shows for the text typed into it: a non-number is the minimum,
-// and the number is kept within [minimum, maximum].
-int clampedMoveValue(QStringView text, int minimum, int maximum);
 
 // The position last confirmed with OK in this run; the clock window keeps it, the file does not.
 struct MoveMemory

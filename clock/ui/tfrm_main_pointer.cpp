@@ -6,14 +6,13 @@
 #include "clock/platform/pointersource.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/windowmanagerhints.h"
+#include "common/localfiles.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QWindow>
 
-#include <algorithm>
 
 namespace hv {
 
@@ -129,18 +128,13 @@ void Tfrm_main::frm_MouseUp(QPoint cursor)
 
 void Tfrm_main::dragEnterEvent(QDragEnterEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); }))
+    if (!localFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void Tfrm_main::dropEvent(QDropEvent *event)
 {
-    QStringList paths;
-    for (const QUrl &url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
-    }
+    const QStringList paths = localFiles(event->mimeData());
     event->acceptProposedAction();
     m_session.dropFiles(paths, [this](const QString &skin) { reloadSkin(skin); });
 }

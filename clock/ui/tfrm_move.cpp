@@ -2,6 +2,8 @@
 
 #include "clock/ui/controlcaptions.h"
 #include "clock/ui/dialogfont.h"
+#include "widgets/clampededit.h"
+#include "widgets/named.h"
 #include "widgets/updown.h"
 
 #include <QBoxLayout>
@@ -9,34 +11,15 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace hv {
 
 namespace {
 
-template<typename Widget>
-Widget *named(QWidget *parent, const QString &name)
+int readEdge(const ClampedEdit &edit, int fallback)
 {
-    auto *widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
-// An edit never holds anything but a number in its range: whatever is typed is replaced at once.
-void keepClamped(QLineEdit &edit, int minimum, int maximum)
-{
-    const QString shown = QString::number(clampedMoveValue(edit.text(), minimum, maximum));
-    if (edit.text() != shown)
-        edit.setText(shown);
-}
-
-int readEdge(const QLineEdit &edit, int fallback)
-{
-    bool ok = false;
-    const int value = QStringView(edit.text()).trimmed().toInt(&ok);
-    return ok ? value : fallback;
+    return edit.number() ? edit.value() : fallback;
 }
 
 } // namespace
@@ -45,8 +28,8 @@ Tfrm_move::Tfrm_move(QWidget *parent)
     : QDialog(parent)
     , m_move_lblLeft(named<QLabel>(this, QStringLiteral("move_lblLeft")))
     , m_move_lblTop(named<QLabel>(this, QStringLiteral("move_lblTop")))
-    , m_move_edtLeft(named<QLineEdit>(this, QStringLiteral("move_edtLeft")))
-    , m_move_edtTop(named<QLineEdit>(this, QStringLiteral("move_edtTop")))
+    , m_move_edtLeft(named<ClampedEdit>(this, QStringLiteral("move_edtLeft"), 0, 0))
+    , m_move_edtTop(named<ClampedEdit>(this, QStringLiteral("move_edtTop"), 0, 0))
     , m_move_updwLeft(new UpDown(*m_move_edtLeft, this))
     , m_move_updwTop(new UpDown(*m_move_edtTop, this))
     , m_move_btnOk(named<QPushButton>(this, QStringLiteral("move_btnOk")))
@@ -82,8 +65,6 @@ Tfrm_move::Tfrm_move(QWidget *parent)
     setTabOrder(m_move_edtLeft, m_move_edtTop);
     setTabOrder(m_move_edtTop, m_move_btnOk);
 
-    connect(m_move_edtLeft, &QLineEdit::textChanged, this, &Tfrm_move::move_edtLeft_Change);
-    connect(m_move_edtTop, &QLineEdit::textChanged, this, &Tfrm_move::move_edtTop_Change);
     connect(m_move_btnOk, &QPushButton::clicked, this, &Tfrm_move::move_btnOkClick);
 }
 
@@ -101,13 +82,12 @@ void Tfrm_move::prepare(const MoveDialogOpening &opening, LanguageLoader &langua
     m_titleRoom->changeSize(captionWidthInFrame(windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout()->invalidate();
 
-    m_ranges = opening.start.ranges;
+    const MoveRanges &ranges = opening.start.ranges;
     m_windowPos = opening.windowPos;
-    m_move_updwLeft->setRange(m_ranges.leftMin, m_ranges.leftMax);
-    m_move_updwTop->setRange(m_ranges.topMin, m_ranges.topMax);
-    const QPoint initial = m_ranges.clamped(opening.start.initial);
-    m_move_edtLeft->setText(QString::number(initial.x()));
-    m_move_edtTop->setText(QString::number(initial.y()));
+    m_move_edtLeft->setRange(ranges.leftMin, ranges.leftMax);
+    m_move_edtTop->setRange(ranges.topMin, ranges.topMax);
+    m_move_edtLeft->setValue(opening.start.initial.x());
+    m_move_edtTop->setValue(opening.start.initial.y());
 
     // Changing the flags of a shown window hides it; the caller shows it again.
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != opening.stayOnTop)
@@ -130,16 +110,6 @@ void Tfrm_move::closeEvent(QCloseEvent *event)
 {
     // Not QDialog's: that rejects, and rejecting is OK here.
     event->accept();
-}
-
-void Tfrm_move::move_edtLeft_Change()
-{
-    keepClamped(*m_move_edtLeft, m_ranges.leftMin, m_ranges.leftMax);
-}
-
-void Tfrm_move::move_edtTop_Change()
-{
-    keepClamped(*m_move_edtTop, m_ranges.topMin, m_ranges.topMax);
 }
 
 void Tfrm_move::move_btnOkClick()

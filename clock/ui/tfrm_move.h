@@ -6,12 +6,12 @@
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QSpacerItem;
 
 namespace hv {
 
+class ClampedEdit;
 class LanguageLoader;
 class UpDown;
 
@@ -46,7 +46,8 @@ public:
     // takes its final size here, so it can be placed before it is shown.
     void prepare(const MoveDialogOpening &opening, LanguageLoader &language);
 
-    // The entered left and top.
+    // The entered left and top, each within its range; an edge that is no number (a lone minus
+    // sign) stays where the window is.
     QPoint position() const;
 
     // Escape is OK.
@@ -62,19 +63,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void move_edtLeft_Change();
-    void move_edtTop_Change();
     void move_btnOkClick();
 
     QLabel *m_move_lblLeft;
     QLabel *m_move_lblTop;
-    QLineEdit *m_move_edtLeft;
-    QLineEdit *m_move_edtTop;
+    ClampedEdit *m_move_edtLeft;
+    ClampedEdit *m_move_edtTop;
     UpDown *m_move_updwLeft;
     UpDown *m_move_updwTop;
     QPushButton *m_move_btnOk;
     QSpacerItem *m_titleRoom; // owned by the layout
-    MoveRanges m_ranges;
     QPoint m_windowPos;
 };
 

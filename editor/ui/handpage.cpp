@@ -2,6 +2,7 @@
 
 #include "common/editclamp.h"
 #include "widgets/clampededit.h"
+#include "widgets/named.h"
 #include "widgets/numberedit.h"
 
 #include <QBoxLayout>
@@ -187,11 +188,11 @@ QComboBox *HandPage::comboBox(const QString &name, const QStringList &items, con
 
 QLineEdit *HandPage::numberEdit(const QString &name, QWidget *parent)
 {
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
+    auto *field = named<ClampedEdit>(parent, name, handNumberRange.minimum, handNumberRange.maximum);
     field->setMaxLength(2);
     field->setFixedSize(fieldWidth, fieldHeight);
-    keepInRange(*field, handNumberRange.minimum, handNumberRange.maximum, [this] { Q_EMIT changed(); });
+    field->setValue(handNumberRange.minimum);
+    connect(field, &ClampedEdit::valueSettled, this, &HandPage::changed);
     return field;
 }
 

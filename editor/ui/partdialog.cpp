@@ -2,6 +2,7 @@
 
 #include "editor/document/editorplacement.h"
 #include "widgets/clampededit.h"
+#include "widgets/named.h"
 #include "widgets/numberedit.h"
 
 #include <QAbstractButton>
@@ -225,13 +226,12 @@ QLabel *PartDialog::rowLabel(const QString &text, const QRect &geometry)
     return label;
 }
 
-QLineEdit *PartDialog::numberField(const QString &name, FieldRange range, int maxLength, const QRect &geometry)
+ClampedEdit *PartDialog::numberField(const QString &name, FieldRange range, int maxLength, const QRect &geometry)
 {
-    auto *field = new QLineEdit(m_body);
-    field->setObjectName(name);
+    auto *field = named<ClampedEdit>(m_body, name, range.minimum, range.maximum);
     field->setMaxLength(maxLength);
     field->setGeometry(geometry);
-    keepInRange(*field, range.minimum, range.maximum);
+    field->setValue(range.minimum);
     return field;
 }
 

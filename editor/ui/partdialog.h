@@ -2,6 +2,7 @@
 
 #include "editor/document/skindocument.h"
 #include "editor/ui/draftpreview.h"
+#include "widgets/clampededit.h"
 
 #include <QDialog>
 #include <QString>
@@ -89,9 +90,8 @@ protected:
     // A heading of the body ("○..."), at its place.
     QLabel *heading(const QString &text, const QRect &geometry);
     QLabel *rowLabel(const QString &text, const QRect &geometry);
-    // A decimal field that always holds a number in range: whatever is typed is replaced at once
-    // by the clamped number, an empty or non-numeric text by the minimum.
-    QLineEdit *numberField(const QString &name, FieldRange range, int maxLength, const QRect &geometry);
+    // A decimal field that holds a number in range, starting at the minimum.
+    ClampedEdit *numberField(const QString &name, FieldRange range, int maxLength, const QRect &geometry);
     // A number field with a spin button inside its right end, wrapping at both ends.
     NumberEdit *spinField(const QString &name, FieldRange range, int maxLength, const QRect &geometry);
 

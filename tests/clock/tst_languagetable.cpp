@@ -1,9 +1,11 @@
 #include "../common/filebytes.h"
 #include "clock/core/displayscale.h"
 #include "clock/core/languageloader.h"
+#include "clock/core/languagemessage.h"
 #include "clock/core/languagetable.h"
 #include "clock/core/settingsstore.h"
 #include "clock/platform/fake/fakescreeninfo.h"
+#include "common/inidocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,26 @@ using hv::LanguageLoader;
 using hv::LanguageTable;
 
 namespace {
+
+// The keys a stem names are found while the program compiles.
+static_assert(hv::MessageKeys(u"langOptAllTimerNotView", u"22").line2->index()
+              == hv::LanguageKey(u"langOptAllTimerNotView22").index());
+static_assert(!hv::MessageKeys(u"langMainSettingsNotSave").caption);
+
+// A file that gives every key of the messages below a text of its own, so that no default can
+// pass for it.
+LanguageTable messageLanguage()
+{
+    QByteArray file = "[main]\r\n";
+    for (const char *key : {"langMainCountdownNotUseC", "langMainCountdownNotUse1", "langMainCountdownNotUse2",
+                            "langMainCountdownNotUse3", "langMainSettingsNotSave1", "langMainSettingsNotSave3"})
+        file += key + QByteArray("=<") + key + ">\r\n";
+    file += "[opt]\r\n";
+    for (const char *key : {"langOptAllTimerNotViewC", "langOptAllTimerNotView1", "langOptAllTimerNotView21",
+                            "langOptAllTimerNotView22", "langOptAllTimerNotView3"})
+        file += key + QByteArray("=<") + key + ">\r\n";
+    return LanguageTable::read(hv::IniDocument::parse(file));
+}
 
 } // namespace
 
@@ -36,6 +58,9 @@ private Q_SLOTS:
     void keysNamedAtRunTime();
     void placeholdersFilledInOnePass_data();
     void placeholdersFilledInOnePass();
+    void messagesFromTheirKeys_data();
+    void messagesFromTheirKeys();
+    void messageLinesOneUnderAnother();
 };
 
 void TestLanguageTable::missingFileGivesDefaultsAndSavesItsPath_data()
@@ -215,6 +240,43 @@ void TestLanguageTable::placeholdersFilledInOnePass()
     QCOMPARE(table.filled(u"langOptAllTimerNotSave21", {u"Time", u"7", u"9"}), expected);
     QCOMPARE(table.filled(u"langOptAllTimerNotSave21", {u"%2", u"%1", u"%3"}),
              QString(expected).replace(u"Time"_s, u"%2"_s).replace(u'7', u"%1"_s).replace(u'9', u"%3"_s));
+}
+
+void TestLanguageTable::messagesFromTheirKeys_data()
+{
+    QTest::addColumn<hv::MessageTexts>("texts");
+    QTest::addColumn<hv::MessageTexts>("expected");
+    const LanguageTable language = messageLanguage();
+    QTest::newRow("caption and three lines") << hv::messageTexts(language, u"langMainCountdownNotUse")
+                                             << hv::MessageTexts{u"<langMainCountdownNotUseC>"_s,
+                                                                 u"<langMainCountdownNotUse1>"_s,
+                                                                 u"<langMainCountdownNotUse2>"_s,
+                                                                 u"<langMainCountdownNotUse3>"_s};
+    QTest::newRow("second line from another key")
+        << hv::messageTexts(language, {u"langOptAllTimerNotView", u"22"})
+        << hv::MessageTexts{u"<langOptAllTimerNotViewC>"_s, u"<langOptAllTimerNotView1>"_s,
+                            u"<langOptAllTimerNotView22>"_s, u"<langOptAllTimerNotView3>"_s};
+    QTest::newRow("second line made at run time")
+        << hv::messageTexts(language, u"langOptAllTimerNotView", u"cell 3"_s)
+        << hv::MessageTexts{u"<langOptAllTimerNotViewC>"_s, u"<langOptAllTimerNotView1>"_s, u"cell 3"_s,
+                            u"<langOptAllTimerNotView3>"_s};
+    // A stem without caption and second line keys: those stay empty.
+    QTest::newRow("only lines 1 and 3") << hv::messageTexts(language, u"langMainSettingsNotSave")
+                                        << hv::MessageTexts{QString(), u"<langMainSettingsNotSave1>"_s, QString(),
+                                                            u"<langMainSettingsNotSave3>"_s};
+}
+
+void TestLanguageTable::messagesFromTheirKeys()
+{
+    QFETCH(hv::MessageTexts, texts);
+    QFETCH(hv::MessageTexts, expected);
+    QCOMPARE(texts, expected);
+}
+
+void TestLanguageTable::messageLinesOneUnderAnother()
+{
+    const hv::MessageTexts texts = hv::messageTexts(messageLanguage(), u"langMainSettingsNotSave", u"disk full"_s);
+    QCOMPARE(hv::messageLines(texts), u"<langMainSettingsNotSave1>\ndisk full\n<langMainSettingsNotSave3>"_s);
 }
 
 QTEST_GUILESS_MAIN(TestLanguageTable)

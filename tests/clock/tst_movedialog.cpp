@@ -103,7 +103,7 @@ void TestMoveDialog::clamp()
     QFETCH(QString, text);
     QFETCH(int, minimum);
     QFETCH(int, expected);
-    QCOMPARE(hv::clampedMoveValue(text, minimum, 1750), expected);
+    QCOMPARE(hv::clampEditValue(text, minimum, 1750), expected);
 }
 
 void TestMoveDialog::wrap_data()

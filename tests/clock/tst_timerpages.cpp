@@ -64,7 +64,7 @@ const QString weekdayNotice = noWeekday.caption + u"/3"_s;
 
 QString fullNotice(TimerPageKind kind)
 {
-    return hv::timerPageSpec(kind).fullNoticeStem.toString() + u"C/1"_s;
+    return QStringView(hv::timerPageSpec(kind).fullNotice.caption->info().key).toString() + u"/1"_s;
 }
 
 // The texts of each notice must be the four keys of the one its caption names.
@@ -213,8 +213,8 @@ private Q_SLOTS:
         QCOMPARE(QList<int>(spec.baseWidths.begin(), spec.baseWidths.end()), widths);
         QCOMPARE(spec.columns.size(), size_t(widths.size()));
         QCOMPARE(spec.limit, limit);
-        for (const QStringView end : {u"1", u"2", u"3", u"C"})
-            QVERIFY(hv::LanguageKey::find(spec.fullNoticeStem.toString().append(end)));
+        // Lines 1 and 3 cannot be missing: without them the table does not build.
+        QVERIFY(spec.fullNotice.caption && spec.fullNotice.line2);
     }
 
     void rowFromLine_data() { rowsAndLines(); }

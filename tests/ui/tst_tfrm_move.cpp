@@ -25,10 +25,10 @@ namespace {
 // A clock beside a taskbar on the left: no range starts at 0.
 const MoveRanges ranges{60, 1750, 0, 995};
 
-hv::MoveDialogOpening opening(QPoint initial = QPoint(300, 200))
+hv::MoveDialogOpening opening(QPoint initial = QPoint(300, 200), const MoveRanges &within = ranges)
 {
     hv::MoveDialogOpening opening;
-    opening.start = {ranges, initial};
+    opening.start = {within, initial};
     opening.windowPos = QPoint(300, 200);
     opening.font = {QString(), -12};
     return opening;
@@ -65,7 +65,8 @@ private Q_SLOTS:
     void wideEnoughForTheCaption();
     void editsHoldOnlyClampedNumbers_data();
     void editsHoldOnlyClampedNumbers();
-    void typingPastTheMaximumShowsTheMaximum();
+    void typedKeyByKey_data();
+    void typedKeyByKey();
     void upDownWraps_data();
     void upDownWraps();
     void keysConfirmTheEnteredValues_data();
@@ -196,14 +197,30 @@ void TestTfrmMove::editsHoldOnlyClampedNumbers()
     QCOMPARE(target->text(), shown);
 }
 
-void TestTfrmMove::typingPastTheMaximumShowsTheMaximum()
+void TestTfrmMove::typedKeyByKey_data()
 {
-    MoveFixture f;
+    QTest::addColumn<MoveRanges>("within");
+    QTest::addColumn<QString>("keys"); // typed into the left edit over its selected text
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("past the maximum") << ranges << u"1999"_s << u"1750"_s << QPoint(1750, 200);
+    // A monitor left of the primary one: the desktop starts below zero.
+    QTest::newRow("negative on a desktop left of zero")
+        << MoveRanges{-1920, 1915, 0, 995} << u"-5"_s << u"-5"_s << QPoint(-5, 200);
+}
+
+void TestTfrmMove::typedKeyByKey()
+{
+    QFETCH(MoveRanges, within);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QPoint, position);
+    MoveFixture f(opening(QPoint(300, 200), within));
     QLineEdit *left = f.edit(u"move_edtLeft"_s);
     left->selectAll();
-    QTest::keyClicks(left, u"1999"_s);
-    QCOMPARE(left->text(), u"1750"_s);
-    QCOMPARE(f.dialog.position(), QPoint(1750, 200));
+    QTest::keyClicks(left, keys);
+    QCOMPARE(left->text(), shown);
+    QCOMPARE(f.dialog.position(), position);
 }
 
 void TestTfrmMove::upDownWraps_data()

@@ -2,6 +2,7 @@
 
 #include "clock/core/alarms/messagewindow.h"
 #include "clock/core/alarms/testplayback.h"
+#include "clock/core/languagemessage.h"
 #include "clock/core/launcher/launching.h"
 #include "clock/core/languagetable.h"
 #include "clock/core/settings.h"
@@ -226,9 +227,7 @@ void AlarmOperations::showSoundError(AlarmState &alarm)
     alarm.alarmLimit = m_settings.otherTillCheck == 1 ? m_settings.otherTillSecond * 4 : 20;
     alarm.alarmTicks = 0;
     alarm.alarmKind = AlarmKind::Message;
-    m_doors.message.showMessage({m_language.text(u"langMainTimerSoundErrorC"), m_language.text(u"langMainTimerSoundError1"),
-                                 m_language.text(u"langMainTimerSoundError2"), m_language.text(u"langMainTimerSoundError3")},
-                                noticeIcon, false);
+    m_doors.message.showMessage(messageTexts(m_language, u"langMainTimerSoundError"), noticeIcon, false);
 }
 
 void AlarmOperations::showOwnMessage(AlarmKind previousKind, const MessageTexts &texts, int icon)
@@ -371,21 +370,17 @@ bool AlarmOperations::testPlayback(QStringView action, const QString &parameter,
     stopAlarm(alarm);
     MessageTexts texts;
     if (music) {
-        texts = {m_language.text(u"langOptAllTimerTestInC"), m_language.text(u"langOptAllTimerTestIn1"),
-                 m_language.text(messageTicked ? LanguageKey(u"langOptAllTimerTestIn21") : LanguageKey(u"langOptAllTimerTestIn22")),
-                 m_language.text(u"langOptAllTimerTestIn3")};
+        texts = messageTexts(m_language, messageTicked ? MessageKeys(u"langOptAllTimerTestIn", u"21")
+                                                       : MessageKeys(u"langOptAllTimerTestIn", u"22"));
     } else {
-        texts = {m_language.text(u"langOptAllTimerTestOutC"), m_language.text(u"langOptAllTimerTestOut1"),
-                 m_language.text(messageTicked ? LanguageKey(u"langOptAllTimerTestOut21") : LanguageKey(u"langOptAllTimerTestOut22")),
-                 m_language.text(u"langOptAllTimerTestOut3")};
+        texts = messageTexts(m_language, messageTicked ? MessageKeys(u"langOptAllTimerTestOut", u"21")
+                                                       : MessageKeys(u"langOptAllTimerTestOut", u"22"));
     }
     alarm.alarmKind = AlarmKind::TestPlayback;
     if (!m_doors.player.open(parameter) || !m_doors.player.play()) {
         m_doors.player.close();
         alarm.alarmKind = AlarmKind::Notice;
-        m_doors.message.showMessage({m_language.text(u"langOptAllTimerTestErrorC"), m_language.text(u"langOptAllTimerTestError1"),
-                                     m_language.text(u"langOptAllTimerTestError2"), m_language.text(u"langOptAllTimerTestError3")},
-                                    noticeIcon, false);
+        m_doors.message.showMessage(messageTexts(m_language, u"langOptAllTimerTestError"), noticeIcon, false);
         return true;
     }
     m_doors.message.showMessage(texts, testIcon, false);

@@ -1,6 +1,6 @@
 #include "clock/core/clipboard/clipdeletenotice.h"
 
-#include "clock/core/languagetable.h"
+#include "clock/core/languagemessage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,10 +28,10 @@ std::optional<Notice> clipDeleteNotice(const FileFailures &notRemoved, const Lan
     if (notRemoved.size() > namesShown)
         names << u"..."_s;
     const QString folder = QDir::toNativeSeparators(QFileInfo(notRemoved.front().path).absolutePath());
-    return Notice{{language.text(u"langMainClipNotDeleteC"), language.text(u"langMainClipNotDelete1"),
-                   language.text(u"langMainClipNotDelete2") + u' ' + names.join(u", "_s),
-                   language.text(u"langMainClipNotDelete3") + u' ' + folder},
-                  warningIcon, false};
+    MessageTexts texts = messageTexts(language, u"langMainClipNotDelete");
+    texts.line2 += u' ' + names.join(u", "_s);
+    texts.line3 += u' ' + folder;
+    return Notice{texts, warningIcon, false};
 }
 
 } // namespace hv

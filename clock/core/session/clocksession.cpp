@@ -6,6 +6,7 @@
 #include "clock/core/displaystate.h"
 #include "clock/core/droppedfiles.h"
 #include "clock/core/filefailures.h"
+#include "clock/core/languagemessage.h"
 #include "clock/core/launcher/launching.h"
 #include "clock/core/options/optionsexchange.h"
 #include "clock/platform/notifier.h"
@@ -75,8 +76,7 @@ void ClockSession::saveWindowPos(QPoint windowPos)
 void ClockSession::reportSaveFailure(const QString &error)
 {
     m_platform.notifier.notifyFailure(applicationTitle.toString(),
-                                      m_language.text(u"langMainSettingsNotSave1") + u'\n' + error + u'\n'
-                                          + m_language.text(u"langMainSettingsNotSave3"));
+                                      messageLines(messageTexts(m_language, u"langMainSettingsNotSave", error)));
 }
 
 bool ClockSession::loadSkin()
@@ -231,10 +231,7 @@ void ClockSession::dropFiles(const QStringList &paths, const std::function<void(
 {
     const DropPlan plan = planDrop(paths, m_launcher.size());
     if (plan.launcherFull) {
-        showNotice({{m_language.text(u"langMainLauncherNotAddC"), m_language.text(u"langMainLauncherNotAdd1"),
-                     m_language.text(u"langMainLauncherNotAdd2"), m_language.text(u"langMainLauncherNotAdd3")},
-                    1,
-                    false});
+        showNotice({messageTexts(m_language, u"langMainLauncherNotAdd"), 1, false});
     }
     // A file that cannot be used falls back on its own and the next one is handled.
     for (const DroppedFile &file : plan.files) {

@@ -1,6 +1,7 @@
 #include "clock/core/timers/clocktimers.h"
 
 #include "clock/core/clocktick.h"
+#include "clock/core/languagemessage.h"
 #include "clock/core/languagetable.h"
 #include "clock/core/recordlists.h"
 #include "clock/core/settings.h"
@@ -62,8 +63,7 @@ void ClockTimers::startCountdown(const QString &hint, const LanguageTable &langu
 void ClockTimers::showNotEnabled(const LanguageTable &language)
 {
     Notice notice;
-    notice.texts = {language.text(u"langMainCountdownNotUseC"), language.text(u"langMainCountdownNotUse1"),
-                    language.text(u"langMainCountdownNotUse2"), language.text(u"langMainCountdownNotUse3")};
+    notice.texts = messageTexts(language, u"langMainCountdownNotUse");
     notice.icon = 1;
     notice.closeOnActivate = true;
     m_actions.showNotice(notice, m_engine.alarmState());

@@ -1,8 +1,10 @@
 #include "clock/ui/options/launcherpage.h"
 
+#include "clock/core/languagemessage.h"
 #include "clock/core/languagetable.h"
 #include "clock/ui/options/pagewidgets.h"
 #include "clock/ui/options/optionsservices.h"
+#include "common/localfiles.h"
 
 #include <QDropEvent>
 #include <QFrame>
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,24 +31,9 @@ constexpr int previewSize = 32;
 Notice notice(const LanguageTable &language, LauncherPageChange::Notice kind)
 {
     if (kind == LauncherPageChange::Notice::Full)
-        return {{language.text(u"langOptLauncherNotAddC"), language.text(u"langOptLauncherNotAdd1"),
-                 language.text(u"langOptLauncherNotAdd2"), language.text(u"langOptLauncherNotAdd3")},
-                1, false};
+        return {messageTexts(language, u"langOptLauncherNotAdd"), 1, false};
     // The timer pages' empty-entry message, with the launcher's own second line.
-    return {{language.text(u"langOptAllTimerNotViewC"), language.text(u"langOptAllTimerNotView1"),
-             language.text(u"langOptAllTimerNotView22"), language.text(u"langOptAllTimerNotView3")},
-            1, false};
-}
-
-// The local files among dropped data; other addresses are not launcher entries.
-QStringList localFiles(const QMimeData &data)
-{
-    QStringList paths;
-    for (const QUrl &url : data.urls()) {
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
-    }
-    return paths;
+    return {messageTexts(language, {u"langOptAllTimerNotView", u"22"}), 1, false};
 }
 
 } // namespace
@@ -205,7 +191,7 @@ bool LauncherPage::listDrop(QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (!localFiles(*drag->mimeData()).isEmpty())
+        if (!localFiles(drag->mimeData()).isEmpty())
             drag->acceptProposedAction();
         else
             drag->ignore();
@@ -213,7 +199,7 @@ bool LauncherPage::listDrop(QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QStringList paths = localFiles(*drop->mimeData());
+        const QStringList paths = localFiles(drop->mimeData());
         drop->acceptProposedAction();
         showChange(m_model.dropFiles(paths));
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/named.h"
+
 #include <QColor>
 #include <QRgb>
 #include <QString>
@@ -12,15 +14,6 @@ class QLineEdit;
 class QWidget;
 
 namespace hv {
-
-// Every control of the dialog is made with its name: captions and tests find it by that name.
-template<typename Widget, typename... Args>
-Widget *named(QWidget *parent, const QString &name, Args &&...args)
-{
-    auto *widget = new Widget(std::forward<Args>(args)..., parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The pens of the pages' frame shapes.
 inline constexpr QRgb frameDark = qRgb(96, 96, 96);

@@ -7,6 +7,7 @@
 #include "clock/ui/options/timerinputpanel.h"
 #include "clock/ui/options/timerlistmodel.h"
 #include "clock/ui/options/timermenus.h"
+#include "common/localfiles.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -49,18 +50,6 @@ FilePurpose purpose(TimerPageKind kind, bool replace)
 {
     const int base = (int(kind) + 1) * 10;
     return FilePurpose(base + (replace ? 2 : 1));
-}
-
-QStringList localFiles(const QMimeData *data)
-{
-    QStringList paths;
-    if (!data)
-        return paths;
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
-    }
-    return paths;
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/core/languagemessage.h"
 #include "clock/core/timers/timerrecords.h"
 
 #include <QStringView>
@@ -40,8 +41,7 @@ struct TimerPageSpec
     std::span<const TimerColumn> columns;
     std::span<const int> baseWidths; // column widths before the display scale
     int limit;                       // most rows the page holds
-    // The full-list notice: the stem of its four language keys ("langOptStandardNotAdd").
-    QStringView fullNoticeStem;
+    MessageKeys fullNotice;          // the notice that the page holds as many rows as it can
 };
 
 namespace timerpagetable {

@@ -1,3 +1,4 @@
+#include "clock/core/languagemessage.h"
 #include "clock/core/languagetable.h"
 #include "clock/core/options/timerpages/timerpage.h"
 
@@ -74,9 +75,7 @@ Notice refusedRowNotice(const RecordRefusal &refusal, const QString &caption, co
         why = language.filled(u"langOptAllTimerNotSave23", {caption, cell});
         break;
     }
-    return Notice{MessageTexts{language.text(u"langOptAllTimerNotSaveC"), language.text(u"langOptAllTimerNotSave1"),
-                               why, language.text(u"langOptAllTimerNotSave3")},
-                  warningIcon};
+    return Notice{messageTexts(language, u"langOptAllTimerNotSave", why), warningIcon};
 }
 
 } // namespace hv

@@ -1,4 +1,4 @@
-#include "clock/core/languagetable.h"
+#include "clock/core/languagemessage.h"
 #include "clock/core/options/timerpages/timerfields.h"
 #include "clock/core/options/timerpages/timerpage.h"
 
@@ -11,30 +11,15 @@ namespace {
 constexpr int warningIcon = 1;
 constexpr int questionIcon = 3;
 
-QString textOf(const LanguageTable &language, QStringView key)
-{
-    const std::optional<LanguageKey> found = LanguageKey::find(key);
-    return found ? language.text(*found) : QString();
-}
-
-// The notice whose four keys share `stem`: lines "1" to "3" and caption "C".
-Notice noticeOf(const LanguageTable &language, QStringView stem, int icon)
-{
-    const auto text = [&](QStringView end) { return textOf(language, stem.toString().append(end)); };
-    return Notice{MessageTexts{text(u"C"), text(u"1"), text(u"2"), text(u"3")}, icon};
-}
-
 // Neither a message nor an action: the timer would do nothing to be seen.
 Notice nothingToShowNotice(const LanguageTable &language)
 {
-    return Notice{MessageTexts{language.text(u"langOptAllTimerNotViewC"), language.text(u"langOptAllTimerNotView1"),
-                               language.text(u"langOptAllTimerNotView21"), language.text(u"langOptAllTimerNotView3")},
-                  warningIcon};
+    return Notice{messageTexts(language, {u"langOptAllTimerNotView", u"21"}), warningIcon};
 }
 
 Notice noWeekdayNotice(const LanguageTable &language)
 {
-    return noticeOf(language, u"langOptAllTimerNotWeek", questionIcon);
+    return Notice{messageTexts(language, u"langOptAllTimerNotWeek"), questionIcon};
 }
 
 bool showsNothing(const TimerPanel &panel)
@@ -76,12 +61,12 @@ bool codeUnitsBefore(const QString &a, const QString &b)
 
 Notice fullListNotice(TimerPageKind kind, const LanguageTable &language)
 {
-    return noticeOf(language, timerPageSpec(kind).fullNoticeStem, warningIcon);
+    return Notice{messageTexts(language, timerPageSpec(kind).fullNotice), warningIcon};
 }
 
 Notice textCutNotice(int kept, const LanguageTable &language)
 {
-    Notice notice = noticeOf(language, u"langOptAllTimerTextCut", warningIcon);
+    Notice notice{messageTexts(language, u"langOptAllTimerTextCut"), warningIcon};
     notice.texts.line2 += u' ' + QString::number(kept);
     return notice;
 }
