@@ -3,7 +3,7 @@
 // saving a full history with the settings.
 #include "clock/core/clipboard/cliphistory.h"
 #include "clock/core/clipboard/cliphistorystore.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "clock/platform/fake/fakeclipboard.h"
 #include "clock/platform/systemclipboard.h"
 

@@ -1,5 +1,5 @@
-#include "clock/core/clocktick.h"
-#include "clock/core/settings.h"
+#include "clock/core/face/clocktick.h"
+#include "clock/core/settings/settings.h"
 #include "clock/platform/fake/faketimesource.h"
 
 #include <benchmark/benchmark.h>

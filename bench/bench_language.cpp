@@ -1,6 +1,6 @@
-#include "clock/core/ctrlssection.h"
-#include "clock/core/languageloader.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/ctrlssection.h"
+#include "clock/core/language/languageloader.h"
+#include "clock/core/settings/settings.h"
 #include "common/inidocument.h"
 
 #include <benchmark/benchmark.h>

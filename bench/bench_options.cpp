@@ -1,6 +1,6 @@
 // The options dialog: from the command to a shown dialog, OK's take-over and a sort, with full
 // timer lists, 100 launcher entries and the shipped English language file.
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/timers/timerrecords.h"
 #include "clock/ui/options/tfrm_opt.h"
 #include "clock/ui/options/timerpagewidget.h"

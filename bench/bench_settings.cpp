@@ -1,4 +1,4 @@
-#include "clock/core/settingsstore.h"
+#include "clock/core/settings/settingsstore.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 
 #include <QTemporaryDir>

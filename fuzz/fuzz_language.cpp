@@ -1,6 +1,6 @@
-#include "clock/core/ctrlssection.h"
-#include "clock/core/displayscale.h"
-#include "clock/core/languagetable.h"
+#include "clock/core/settings/ctrlssection.h"
+#include "clock/core/window/displayscale.h"
+#include "clock/core/language/languagetable.h"
 #include "common/inidocument.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/timerpages/timerpage.h"
 #include "clock/core/timers/alarmactions.h"
 #include "clock/core/timers/queueentry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clock/core/alarms/messagewindow.h"
-#include "clock/core/messagestyle.h"
+#include "clock/core/alarms/messagestyle.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "clock/core/clipboard/clipboardwatcher.h"
 #include "clock/core/clipboard/clipmenuitems.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 
 #include <QPainter>
 #include <QProxyStyle>

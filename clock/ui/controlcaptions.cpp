@@ -1,6 +1,6 @@
 #include "clock/ui/controlcaptions.h"
 
-#include "clock/core/languageloader.h"
+#include "clock/core/language/languageloader.h"
 
 #include <QAbstractButton>
 #include <QAction>

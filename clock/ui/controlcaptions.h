@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/ctrlssection.h"
+#include "clock/core/settings/ctrlssection.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "clock/ui/dialogfont.h"
 
-#include "clock/core/displayscale.h"
+#include "clock/core/window/displayscale.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "clock/core/displaystate.h"
+#include "clock/core/window/displaystate.h"
 #include "clock/platform/qtscreeninfo.h"
 #include "clock/platform/shellfileicons.h"
 #include "clock/platform/systemclipboard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/displaystate.h"
+#include "clock/core/window/displaystate.h"
 
 #include <QObject>
 

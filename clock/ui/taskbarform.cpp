@@ -1,6 +1,6 @@
 #include "clock/ui/taskbarform.h"
 
-#include "clock/core/displaystate.h"
+#include "clock/core/window/displaystate.h"
 
 #include <QEvent>
 

@@ -1,9 +1,9 @@
 #include "clock/ui/tfrm_main.h"
 
-#include "clock/core/clockface.h"
-#include "clock/core/tickpacing.h"
-#include "clock/core/windowopacity.h"
-#include "clock/core/windowplacement.h"
+#include "clock/core/face/clockface.h"
+#include "clock/core/face/tickpacing.h"
+#include "clock/core/window/windowopacity.h"
+#include "clock/core/window/windowplacement.h"
 #include "clock/platform/pointersource.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/timesource.h"

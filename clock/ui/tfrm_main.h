@@ -1,11 +1,11 @@
 #pragma once
 
-#include "clock/core/cursorescape.h"
-#include "clock/core/displaystate.h"
-#include "clock/core/movedialog.h"
-#include "clock/core/movesession.h"
+#include "clock/core/window/cursorescape.h"
+#include "clock/core/window/displaystate.h"
+#include "clock/core/window/movedialog.h"
+#include "clock/core/window/movesession.h"
 #include "clock/core/session/clocksession.h"
-#include "clock/core/skinbuttonpresses.h"
+#include "clock/core/window/skinbuttonpresses.h"
 #include "clock/platform/clockplatform.h"
 #include "clock/ui/alarmwindows.h"
 #include "clock/ui/clockpopupmenus.h"

@@ -2,7 +2,7 @@
 // and files dropped on it.
 #include "clock/ui/tfrm_main.h"
 
-#include "clock/core/windowplacement.h"
+#include "clock/core/window/windowplacement.h"
 #include "clock/platform/pointersource.h"
 #include "clock/platform/screeninfo.h"
 #include "clock/platform/windowmanagerhints.h"

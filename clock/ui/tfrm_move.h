@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock/core/languagetable.h"
-#include "clock/core/movedialog.h"
+#include "clock/core/language/languagetable.h"
+#include "clock/core/window/movedialog.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "clock/ui/tfrm_msg.h"
 
-#include "clock/core/displaystate.h"
-#include "clock/core/messagelayout.h"
+#include "clock/core/window/displaystate.h"
+#include "clock/core/alarms/messagelayout.h"
 #include "clock/platform/windowmanagerhints.h"
 #include "clock/ui/dialogfont.h"
 #include "skin/model/defaultskin.h"

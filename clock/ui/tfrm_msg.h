@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/messagestyle.h"
+#include "clock/core/alarms/messagestyle.h"
 #include "clock/core/timers/alarmstate.h"
 
 #include <QDialog>

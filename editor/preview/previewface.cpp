@@ -1,7 +1,7 @@
 #include "editor/preview/previewface.h"
 
-#include "clock/core/clockface.h"
-#include "clock/core/clockreading.h"
+#include "clock/core/face/clockface.h"
+#include "clock/core/face/clockreading.h"
 #include "editor/document/skinexport.h"
 #include "skin/render/windowshape.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "editor/document/skindocument.h"
 #include "editor/preview/previewpictures.h"
 #include "skin/file/skinloader.h"

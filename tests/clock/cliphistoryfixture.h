@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clock/core/clipboard/cliphistorystore.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "clock/platform/fake/fakeclipboard.h"
 
 #include <QDir>

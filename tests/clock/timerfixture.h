@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock/core/clockreading.h"
-#include "clock/core/settings.h"
+#include "clock/core/face/clockreading.h"
+#include "clock/core/settings/settings.h"
 #include "clock/core/timers/fake/fakealarmactions.h"
 #include "clock/core/timers/timerengine.h"
 #include "clock/core/timers/timerlists.h"

@@ -3,7 +3,7 @@
 #include "../common/specialfiles.h"
 #include "cliphistoryfixture.h"
 #include "clock/core/clipboard/clipdeletenotice.h"
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "common/inidocument.h"
 
 #include <QDir>

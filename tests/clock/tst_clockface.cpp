@@ -1,5 +1,5 @@
 #include "../skin/tst_skinfile_fixture.h"
-#include "clock/core/clockface.h"
+#include "clock/core/face/clockface.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "clock/core/calendar.h"
-#include "clock/core/clockreading.h"
-#include "clock/core/settings.h"
+#include "clock/core/face/calendar.h"
+#include "clock/core/face/clockreading.h"
+#include "clock/core/settings/settings.h"
 
 #include <QTest>
 

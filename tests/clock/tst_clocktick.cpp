@@ -1,6 +1,6 @@
-#include "clock/core/clocktick.h"
-#include "clock/core/settings.h"
-#include "clock/core/tickpacing.h"
+#include "clock/core/face/clocktick.h"
+#include "clock/core/settings/settings.h"
+#include "clock/core/face/tickpacing.h"
 #include "skin/model/defaultskin.h"
 #include "clock/platform/fake/faketimesource.h"
 

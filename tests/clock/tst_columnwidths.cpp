@@ -1,4 +1,4 @@
-#include "clock/core/columnwidths.h"
+#include "clock/core/settings/columnwidths.h"
 
 #include <QDir>
 #include <QFile>

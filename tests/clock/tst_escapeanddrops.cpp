@@ -1,5 +1,5 @@
-#include "clock/core/cursorescape.h"
-#include "clock/core/droppedfiles.h"
+#include "clock/core/window/cursorescape.h"
+#include "clock/core/window/droppedfiles.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The language files the clock ships: every value the clock reads is there, and the names the
 // timer pages turn back into codes begin the way those pages need.
-#include "clock/core/ctrlssection.h"
-#include "clock/core/languagekeys.h"
+#include "clock/core/settings/ctrlssection.h"
+#include "clock/core/language/languagekeys.h"
 #include "common/inidocument.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "clock/core/messagelayout.h"
-#include "clock/core/settings.h"
-#include "clock/core/windowopacity.h"
+#include "clock/core/alarms/messagelayout.h"
+#include "clock/core/settings/settings.h"
+#include "clock/core/window/windowopacity.h"
 
 #include <QTest>
 

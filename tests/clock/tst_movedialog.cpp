@@ -1,6 +1,6 @@
-#include "clock/core/movedialog.h"
+#include "clock/core/window/movedialog.h"
 #include "common/editclamp.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "clock/core/clocktick.h"
-#include "clock/core/languagetable.h"
+#include "clock/core/face/clocktick.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/optionsforms.h"
 #include "clock/core/options/optionslines.h"
 #include "clock/core/options/timerpages/timerpage.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "common/inidocument.h"
 
 #include <QTest>

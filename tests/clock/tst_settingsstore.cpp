@@ -1,6 +1,6 @@
-#include "clock/core/settingkeys.h"
+#include "clock/core/settings/settingkeys.h"
 #include "../common/filebytes.h"
-#include "clock/core/settingsstore.h"
+#include "clock/core/settings/settingsstore.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 #include "common/inidocument.h"
 #include "../common/filesizelimit.h"

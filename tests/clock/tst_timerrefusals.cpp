@@ -1,6 +1,6 @@
 // What OK says about a timer row it cannot save: the column at fault, and why, in the
 // language's words.
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/timerpages/timerpage.h"
 #include "common/inidocument.h"
 

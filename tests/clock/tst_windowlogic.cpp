@@ -1,8 +1,8 @@
-#include "clock/core/clockreading.h"
-#include "clock/core/displaystate.h"
-#include "clock/core/movesession.h"
-#include "clock/core/windowopacity.h"
-#include "clock/core/skinbuttonpresses.h"
+#include "clock/core/face/clockreading.h"
+#include "clock/core/window/displaystate.h"
+#include "clock/core/window/movesession.h"
+#include "clock/core/window/windowopacity.h"
+#include "clock/core/window/skinbuttonpresses.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "clock/core/windowplacement.h"
+#include "clock/core/window/windowplacement.h"
 #include "clock/platform/fake/fakescreeninfo.h"
 
 #include <QTest>

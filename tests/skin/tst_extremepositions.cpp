@@ -1,4 +1,4 @@
-#include "clock/core/skinbuttonpresses.h"
+#include "clock/core/window/skinbuttonpresses.h"
 #include "skin/render/framecomposer.h"
 #include "skin/render/windowshape.h"
 #include "skinfixture.h"

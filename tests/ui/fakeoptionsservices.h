@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/platform/fake/fakefileicons.h"
 #include "clock/ui/options/optionsservices.h"
 #include "common/inidocument.h"

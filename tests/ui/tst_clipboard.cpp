@@ -1,5 +1,5 @@
-#include "clock/core/languagetable.h"
-#include "clock/core/settings.h"
+#include "clock/core/language/languagetable.h"
+#include "clock/core/settings/settings.h"
 #include "clock/platform/fake/fakealarmplatform.h"
 #include "clock/platform/fake/fakeclipboard.h"
 #include "clock/platform/fake/fakemediaplayer.h"

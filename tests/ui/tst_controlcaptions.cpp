@@ -1,7 +1,7 @@
 #include "../common/filebytes.h"
-#include "clock/core/columnwidths.h"
-#include "clock/core/languageloader.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/columnwidths.h"
+#include "clock/core/language/languageloader.h"
+#include "clock/core/settings/settings.h"
 #include "clock/ui/controlcaptions.h"
 
 #include <QCheckBox>

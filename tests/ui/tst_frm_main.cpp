@@ -1,6 +1,6 @@
 #include "../common/filebytes.h"
-#include "clock/core/settingkeys.h"
-#include "clock/core/settingsstore.h"
+#include "clock/core/settings/settingkeys.h"
+#include "clock/core/settings/settingsstore.h"
 #include "clock/ui/minimisedpresence.h"
 #include "clock/ui/tfrm_main.h"
 #include "clock/platform/fake/fakeclockplatform.h"

@@ -1,6 +1,6 @@
 #include "../common/filebytes.h"
-#include "clock/core/languageloader.h"
-#include "clock/core/settings.h"
+#include "clock/core/language/languageloader.h"
+#include "clock/core/settings/settings.h"
 #include "clock/platform/fake/fakemediaplayer.h"
 #include "clock/ui/options/tfrm_open.h"
 #include "../skin/tst_skinfile_fixture.h"

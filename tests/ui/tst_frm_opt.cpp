@@ -1,5 +1,5 @@
-#include "clock/core/ctrlssection.h"
-#include "clock/core/languagetable.h"
+#include "clock/core/settings/ctrlssection.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/optionsforms.h"
 #include "clock/ui/options/tfrm_opt.h"
 #include "common/inidocument.h"

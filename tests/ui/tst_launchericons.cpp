@@ -1,6 +1,6 @@
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/launcher/launching.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "clock/platform/fake/fakefileicons.h"
 #include "clock/platform/fake/fakeshell.h"
 #include "clock/ui/clockpopupmenus.h"

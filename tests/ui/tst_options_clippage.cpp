@@ -1,4 +1,4 @@
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "clock/ui/options/clippage.h"
 #include "widgets/numberedit.h"
 #include "widgets/updown.h"

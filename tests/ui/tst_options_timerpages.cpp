@@ -1,4 +1,4 @@
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "widgets/numberedit.h"
 #include "clock/ui/options/timercelleditor.h"
 #include "clock/ui/options/timerinputpanel.h"

@@ -1,7 +1,7 @@
 // The dialogs with the language files the clock ships: every text they show comes from the
 // file, and every timer list shows its widest cells whole at the file's fonts.
 #include "../common/filebytes.h"
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/timerpages/timerpage.h"
 #include "clock/core/timers/timerrecords.h"
 #include "clock/ui/options/tfrm_opt.h"

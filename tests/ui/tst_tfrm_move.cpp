@@ -1,6 +1,6 @@
 #include "../common/filebytes.h"
-#include "clock/core/languageloader.h"
-#include "clock/core/settings.h"
+#include "clock/core/language/languageloader.h"
+#include "clock/core/settings/settings.h"
 #include "clock/ui/tfrm_move.h"
 #include "widgets/updown.h"
 

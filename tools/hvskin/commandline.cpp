@@ -1,6 +1,6 @@
 #include "tools/hvskin/commandline.h"
 
-#include "clock/core/settingkeys.h"
+#include "clock/core/settings/settingkeys.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "tools/hvskin/rendercommand.h"
 
-#include "clock/core/clockface.h"
-#include "clock/core/clockreading.h"
+#include "clock/core/face/clockface.h"
+#include "clock/core/face/clockreading.h"
 #include "tools/hvskin/commandline.h"
 
 #include <algorithm>

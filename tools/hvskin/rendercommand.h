@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "skin/model/countdownstate.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "tools/hvskin/timerscommand.h"
 
-#include "clock/core/clocktick.h"
-#include "clock/core/settingsstore.h"
+#include "clock/core/face/clocktick.h"
+#include "clock/core/settings/settingsstore.h"
 #include "clock/core/timers/alarmactions.h"
 #include "clock/core/timers/timerengine.h"
 #include "clock/core/timers/timerlists.h"

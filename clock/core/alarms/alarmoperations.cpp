@@ -2,10 +2,10 @@
 
 #include "clock/core/alarms/messagewindow.h"
 #include "clock/core/alarms/testplayback.h"
-#include "clock/core/languagemessage.h"
+#include "clock/core/language/languagemessage.h"
 #include "clock/core/launcher/launching.h"
-#include "clock/core/languagetable.h"
-#include "clock/core/settings.h"
+#include "clock/core/language/languagetable.h"
+#include "clock/core/settings/settings.h"
 #include "clock/core/timers/queueentry.h"
 #include "clock/core/timers/timerrecords.h"
 #include "clock/platform/mediaplayer.h"

@@ -1,6 +1,6 @@
 #include "clock/core/clipboard/clipdeletenotice.h"
 
-#include "clock/core/languagemessage.h"
+#include "clock/core/language/languagemessage.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/filefailures.h"
+#include "clock/core/settings/filefailures.h"
 #include "clock/core/timers/alarmstate.h"
 
 #include <optional>

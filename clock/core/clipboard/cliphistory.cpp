@@ -1,6 +1,6 @@
 #include "clock/core/clipboard/cliphistory.h"
 
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "clock/platform/clipboard.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "clock/core/clipboard/cliphistorystore.h"
 
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "common/atomicfile.h"
 #include "common/filetext.h"
 #include "common/saferead.h"

@@ -2,7 +2,7 @@
 
 #include "clock/core/clipboard/cliphistory.h"
 #include "clock/core/clipboard/clipfiles.h"
-#include "clock/core/filefailures.h"
+#include "clock/core/settings/filefailures.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "clock/core/clipboard/clipmenuitems.h"
 
 #include "clock/core/clipboard/cliphistory.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/droppedfiles.h"
+#include "clock/core/window/droppedfiles.h"
 
 #include <QStringList>
 

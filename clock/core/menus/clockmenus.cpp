@@ -1,7 +1,7 @@
 #include "clock/core/menus/clockmenus.h"
 
-#include "clock/core/languagetable.h"
-#include "clock/core/settings.h"
+#include "clock/core/language/languagetable.h"
+#include "clock/core/settings/settings.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "clock/core/options/formtable.h"
 
-#include "clock/core/settingkeys.h"
+#include "clock/core/settings/settingkeys.h"
 
 #include <algorithm>
 

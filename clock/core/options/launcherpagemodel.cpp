@@ -1,6 +1,6 @@
 #include "clock/core/options/launcherpagemodel.h"
 
-#include "clock/core/droppedfiles.h"
+#include "clock/core/window/droppedfiles.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock/core/columnwidths.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/columnwidths.h"
+#include "clock/core/settings/settings.h"
 
 #include <QSize>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "clock/core/options/optionslines.h"
 
-#include "clock/core/clockreading.h"
-#include "clock/core/clocktick.h"
-#include "clock/core/languagetable.h"
+#include "clock/core/face/clockreading.h"
+#include "clock/core/face/clocktick.h"
+#include "clock/core/language/languagetable.h"
 
 namespace hv {
 

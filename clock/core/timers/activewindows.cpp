@@ -1,7 +1,7 @@
 #include "clock/core/timers/activewindows.h"
 
-#include "clock/core/settingkeys.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/settingkeys.h"
+#include "clock/core/settings/settings.h"
 
 namespace hv {
 

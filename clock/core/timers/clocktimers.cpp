@@ -1,10 +1,10 @@
 #include "clock/core/timers/clocktimers.h"
 
-#include "clock/core/clocktick.h"
-#include "clock/core/languagemessage.h"
-#include "clock/core/languagetable.h"
-#include "clock/core/recordlists.h"
-#include "clock/core/settings.h"
+#include "clock/core/face/clocktick.h"
+#include "clock/core/language/languagemessage.h"
+#include "clock/core/language/languagetable.h"
+#include "clock/core/settings/recordlists.h"
+#include "clock/core/settings/settings.h"
 #include "clock/core/timers/alarmactions.h"
 
 namespace hv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/recordlists.h"
+#include "clock/core/settings/recordlists.h"
 #include "clock/core/timers/timerrecords.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "clock/ui/options/clippage.h"
 
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "clock/ui/options/pagewidgets.h"
 #include "widgets/numberedit.h"
 #include "clock/ui/options/optionsservices.h"

@@ -1,10 +1,10 @@
 #include "clock/ui/options/custompage.h"
 
 #include "common/editclamp.h"
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/optionsforms.h"
 #include "clock/core/options/optionslines.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "clock/ui/options/formwidgets.h"
 #include "widgets/numberedit.h"
 #include "clock/ui/options/pagewidgets.h"

@@ -1,7 +1,7 @@
 #include "clock/ui/options/languagepage.h"
 
-#include "clock/core/languagetable.h"
-#include "clock/core/settings.h"
+#include "clock/core/language/languagetable.h"
+#include "clock/core/settings/settings.h"
 #include "clock/ui/options/optionsservices.h"
 #include "clock/ui/options/pagewidgets.h"
 

@@ -1,7 +1,7 @@
 #include "clock/ui/options/launcherpage.h"
 
-#include "clock/core/languagemessage.h"
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagemessage.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/ui/options/pagewidgets.h"
 #include "clock/ui/options/optionsservices.h"
 #include "common/localfiles.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/clocktick.h"
+#include "clock/core/face/clocktick.h"
 #include "clock/core/timers/alarmstate.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "clock/ui/options/skinpage.h"
 
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/optionsforms.h"
 #include "clock/core/options/skinsummary.h"
-#include "clock/core/settings.h"
+#include "clock/core/settings/settings.h"
 #include "clock/ui/options/formwidgets.h"
 #include "clock/ui/options/optionsservices.h"
 #include "clock/ui/options/pagewidgets.h"

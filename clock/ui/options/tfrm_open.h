@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock/core/ctrlssection.h"
-#include "clock/core/languagetable.h"
+#include "clock/core/settings/ctrlssection.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/filefilter.h"
 
 #include <QDialog>

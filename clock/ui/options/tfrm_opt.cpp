@@ -1,8 +1,8 @@
 #include "clock/ui/options/tfrm_opt.h"
 
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/optionslines.h"
-#include "clock/core/windowopacity.h"
+#include "clock/core/window/windowopacity.h"
 #include "clock/platform/shell.h"
 #include "clock/ui/controlcaptions.h"
 #include "clock/ui/dialogfont.h"

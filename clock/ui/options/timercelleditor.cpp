@@ -1,6 +1,6 @@
 #include "clock/ui/options/timercelleditor.h"
 
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/ui/options/pagewidgets.h"
 
 #include "widgets/numberedit.h"

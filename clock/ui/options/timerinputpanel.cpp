@@ -1,6 +1,6 @@
 #include "clock/ui/options/timerinputpanel.h"
 
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "widgets/numberedit.h"
 #include "clock/ui/options/pagewidgets.h"
 #include "clock/ui/launchericons.h"

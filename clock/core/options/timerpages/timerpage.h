@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/calendar.h"
+#include "clock/core/face/calendar.h"
 #include "clock/core/options/timerpages/timerpagetable.h"
 #include "clock/core/timers/alarmstate.h"
 #include "clock/core/timers/recordlayout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/core/languagemessage.h"
+#include "clock/core/language/languagemessage.h"
 #include "clock/core/timers/timerrecords.h"
 
 #include <QStringView>

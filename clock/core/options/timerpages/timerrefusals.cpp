@@ -1,5 +1,5 @@
-#include "clock/core/languagemessage.h"
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagemessage.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/timerpages/timerpage.h"
 
 #include <algorithm>

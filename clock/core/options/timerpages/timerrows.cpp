@@ -1,4 +1,4 @@
-#include "clock/core/languagemessage.h"
+#include "clock/core/language/languagemessage.h"
 #include "clock/core/options/timerpages/timerfields.h"
 #include "clock/core/options/timerpages/timerpage.h"
 

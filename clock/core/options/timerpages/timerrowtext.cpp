@@ -1,4 +1,4 @@
-#include "clock/core/languagetable.h"
+#include "clock/core/language/languagetable.h"
 #include "clock/core/options/timerpages/timerfields.h"
 
 #include <algorithm>

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "clock/core/language/languagetable.h"
+
+#include <QString>
+
+namespace hv {
+
+struct Settings;
+
+// Finds the language file that langFileName names and loads it. A name that names no file is
+// replaced by the English file of the program folder, and that path stays in the settings so it
+// is saved with them.
+class LanguageLoader
+{
+public:
+    // programDir is the folder of the program file, which may differ from the data folder.
+    LanguageLoader(Settings &settings, QString programDir);
+
+    // The path to read; run before every read of the file, by the loader and by each dialog.
+    QString resolvePath();
+    LanguageTable load();
+    // A file chosen by the user (dropped or picked): it becomes langFileName even when it is not
+    // a language file, and is loaded at once.
+    LanguageTable load(const QString &path);
+
+private:
+    Settings &m_settings;
+    QString m_programDir;
+};
+
+} // namespace hv
