@@ -1,3 +1,4 @@
+#include "clock/core/settings/datafolder.h"
 #include "clock/core/window/displaystate.h"
 #include "clock/platform/qtscreeninfo.h"
 #include "clock/platform/shellfileicons.h"
@@ -15,9 +16,26 @@
 #include "clock/ui/tfrm_main.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QStandardPaths>
 
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+bool answersOnly(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -26,15 +44,38 @@ int main(int argc, char *argv[])
     // requests cost less at this size.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(hv::applicationTitle.toString());
+    // --help and --version answer without a display.
+    const std::unique_ptr<QCoreApplication> app = answersOnly(argc, argv)
+                                                      ? std::make_unique<QCoreApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(hv::applicationTitle.toString());
+    QCoreApplication::setApplicationVersion(QStringLiteral(HV_VERSION));
+
+    const QString dataDir = hv::chooseDataFolder(hv::observeDataFolder(
+        qEnvironmentVariable("HV_DATA_DIR"), QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/horvane")));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A skinned desktop clock.\nData folder: %1").arg(dataDir));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "hv: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("hv %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
     // The clock ends through its own commands; hiding it into the tray must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    // The clock keeps its files beside its program file unless told otherwise.
-    const QString overrideDir = qEnvironmentVariable("HV_DATA_DIR");
-    const QString dataDir = overrideDir.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                  : QDir(overrideDir).absolutePath();
+    // The per-user folder is made at the first start.
+    if (!QDir().mkpath(dataDir))
+        std::fprintf(stderr, "hv: the data folder %s cannot be made; nothing will be saved\n", qPrintable(dataDir));
 
     // Taken before anything of the folder is read; a second clock leaves the folder untouched.
     hv::SystemInstanceGuard guard(dataDir);
@@ -71,12 +112,12 @@ int main(int argc, char *argv[])
     hv::Tfrm_main mainWindow(dataDir, hv::ClockPlatform{time, screens, windowHints, notifier,
                                                         hv::AlarmPlatform{player, shell, wallpaper, session}, pointer,
                                                         clipboard, previewPlayer, fileIcons});
-    QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, &app, &QCoreApplication::quit,
+    QObject::connect(&mainWindow, &hv::Tfrm_main::terminateRequested, app.get(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // Logout and kill end the clock like its End button: settings saved.
     const hv::SystemTerminationSource termination;
     QObject::connect(&termination, &hv::TerminationSource::terminationRequested, &mainWindow, &QWidget::close);
     QObject::connect(&guard, &hv::InstanceGuard::frontRequested, &mainWindow, &hv::Tfrm_main::comeToFront);
     mainWindow.show();
-    return app.exec();
+    return QCoreApplication::exec();
 }
