@@ -51,6 +51,8 @@ private Q_SLOTS:
     void missingFileGivesDefaultsAndSavesItsPath();
     void configuredFileOrEnglishFallback_data();
     void configuredFileOrEnglishFallback();
+    void shippedFileIsFound_data();
+    void shippedFileIsFound();
     void partialFileKeepsDefaults();
     void eachLoadReplacesTheWholeTable();
     void scaledFontHeight_data();
@@ -129,6 +131,52 @@ void TestLanguageTable::configuredFileOrEnglishFallback()
     QCOMPARE(loader.load().text(u"langPopupExit"), expectedExit);
     QCOMPARE(settings.langFileName,
              configuredExists ? configured : QDir(programDir.path()).filePath(u"lang_hv_english.str"_s));
+}
+
+void TestLanguageTable::shippedFileIsFound_data()
+{
+    QTest::addColumn<QString>("langFileName");
+    QTest::addColumn<int>("systemLanguage");
+    QTest::addColumn<QStringList>("shipped"); // files under the temporary root
+    QTest::addColumn<QString>("found");
+
+    const QStringList both{u"bin/lang_hv_english.str"_s, u"bin/lang_hv_japanese.str"_s};
+    const QStringList installed{u"share/horvane/lang_hv_english.str"_s, u"share/horvane/lang_hv_japanese.str"_s};
+    QTest::newRow("first start, English system") << QString() << int(QLocale::German) << both
+                                                 << u"bin/lang_hv_english.str"_s;
+    QTest::newRow("first start, Japanese system") << QString() << int(QLocale::Japanese) << both
+                                                  << u"bin/lang_hv_japanese.str"_s;
+    QTest::newRow("installed beside bin") << QString() << int(QLocale::Japanese) << installed
+                                          << u"share/horvane/lang_hv_japanese.str"_s;
+    QTest::newRow("beside the program first") << QString() << int(QLocale::English) << (both + installed)
+                                              << u"bin/lang_hv_english.str"_s;
+    QTest::newRow("a named file gone: English") << u"/gone/lang_hv_japanese.str"_s << int(QLocale::Japanese)
+                                                << installed << u"share/horvane/lang_hv_english.str"_s;
+    QTest::newRow("nothing shipped: the program's folder") << QString() << int(QLocale::English) << QStringList()
+                                                           << u"bin/lang_hv_english.str"_s;
+}
+
+// The name written back is the file found: beside the program, else in the share folder of an
+// install; a first start follows the system's language.
+void TestLanguageTable::shippedFileIsFound()
+{
+    QFETCH(QString, langFileName);
+    QFETCH(int, systemLanguage);
+    QFETCH(QStringList, shipped);
+    QFETCH(QString, found);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    QVERIFY(dir.mkpath(u"bin"_s));
+    for (const QString &file : shipped) {
+        QVERIFY(dir.mkpath(QFileInfo(dir.filePath(file)).path()));
+        writeBytes(dir.filePath(file), "[ALL]\r\n");
+    }
+    hv::Settings settings;
+    settings.langFileName = langFileName;
+    LanguageLoader loader(settings, dir.filePath(u"bin"_s), QLocale::Language(systemLanguage));
+    QCOMPARE(loader.resolvePath(), dir.filePath(found));
+    QCOMPARE(settings.langFileName, dir.filePath(found));
 }
 
 void TestLanguageTable::partialFileKeepsDefaults()

@@ -9,6 +9,7 @@
 namespace hv {
 
 inline constexpr QStringView languageFileDefaultName = u"lang_hv_english.str";
+inline constexpr QStringView languageFileJapaneseName = u"lang_hv_japanese.str";
 
 enum class LanguageValue { Text, Number };
 
