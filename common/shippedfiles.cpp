@@ -16,6 +16,11 @@ QStringList shippedDataFolders(const QString &programDir, const QStringList &des
     return folders;
 }
 
+QStringList shippedLibraryFolders(const QString &programDir)
+{
+    return {QDir::cleanPath(programDir), QDir::cleanPath(programDir + QStringLiteral("/../lib/horvane"))};
+}
+
 QString findShippedFile(const QStringList &folders, const QString &name)
 {
     for (const QString &folder : folders) {

@@ -14,6 +14,7 @@
 #include "clock/platform/systemwindowmanagerhints.h"
 #include "clock/ui/messageboxnotifier.h"
 #include "clock/ui/tfrm_main.h"
+#include "common/shippedfiles.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -98,11 +99,14 @@ int main(int argc, char *argv[])
     const hv::QtScreenInfo screens;
     hv::SystemWindowManagerHints windowHints;
     hv::MessageBoxNotifier notifier;
-    // The player loads its module only when an alarm first plays.
-    hv::OnDemandMediaPlayer player(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                                   + QStringLiteral(HV_MEDIA_MODULE));
-    hv::OnDemandMediaPlayer previewPlayer(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                                          + QStringLiteral(HV_MEDIA_MODULE));
+    // The player loads its module only when an alarm first plays; one that is nowhere fails then,
+    // named where the build puts it.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QString mediaModule = hv::findShippedFile(hv::shippedLibraryFolders(programDir), QStringLiteral(HV_MEDIA_MODULE));
+    if (mediaModule.isEmpty())
+        mediaModule = programDir + QLatin1Char('/') + QStringLiteral(HV_MEDIA_MODULE);
+    hv::OnDemandMediaPlayer player(mediaModule);
+    hv::OnDemandMediaPlayer previewPlayer(mediaModule);
     hv::SystemShell shell;
     hv::SystemWallpaper wallpaper;
     hv::SystemSessionControl session;
