@@ -64,10 +64,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "hv: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
         return 2;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(0); // ends the program
     if (parser.isSet(QStringLiteral("version"))) {
         std::printf("hv %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return 0;
