@@ -27,4 +27,19 @@ int wrappedStep(int value, int step, int minimum, int maximum)
     return int(next);
 }
 
+bool editAwaitsDigits(QStringView text, int minimum, int maximum)
+{
+    // More digits only take a negative number lower: one already below the minimum is done.
+    if (minimum >= 0)
+        return false;
+    if (text == u"-")
+        return true;
+    if (text.size() < 2 || text.front() != u'-'
+        || !std::all_of(text.begin() + 1, text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    bool ok = false;
+    const qlonglong typed = text.toLongLong(&ok, 10);
+    return ok && typed > maximum && typed >= minimum;
+}
+
 } // namespace hv

@@ -42,7 +42,8 @@ void ClampedEdit::setValue(int value)
 
 void ClampedEdit::keepClamped(bool typing)
 {
-    if (typing && awaitsDigits())
+    // Clamped at once, "-" would become the minimum and "-5" could never be typed key by key.
+    if (typing && editAwaitsDigits(text(), m_minimum, m_maximum))
         return;
     const QString shown = QString::number(value());
     // The replacement comes back here as a change of its own, which settles.
@@ -50,23 +51,6 @@ void ClampedEdit::keepClamped(bool typing)
         setText(shown);
     else if (typing)
         Q_EMIT valueSettled(value());
-}
-
-bool ClampedEdit::awaitsDigits() const
-{
-    // Clamped at once, "-" would become the minimum and "-5" could never be typed key by key.
-    // More digits only take a negative number lower: one already below the minimum is done.
-    if (m_minimum >= 0)
-        return false;
-    const QString entry = text();
-    if (entry == u"-")
-        return true;
-    if (entry.size() < 2 || entry.front() != u'-'
-        || !std::all_of(entry.begin() + 1, entry.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return false;
-    bool ok = false;
-    const qlonglong typed = QStringView(entry).toLongLong(&ok, 10);
-    return ok && typed > m_maximum && typed >= m_minimum;
 }
 
 } // namespace hv

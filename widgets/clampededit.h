@@ -40,7 +40,6 @@ Q_SIGNALS:
 
 private:
     void keepClamped(bool typing);
-    bool awaitsDigits() const;
 
     int m_minimum;
     int m_maximum;

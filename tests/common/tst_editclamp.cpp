@@ -9,6 +9,8 @@ class TestEditClamp : public QObject
 private Q_SLOTS:
     void clamp_data();
     void clamp();
+    void awaitsDigits_data();
+    void awaitsDigits();
 };
 
 void TestEditClamp::clamp_data()
@@ -34,6 +36,29 @@ void TestEditClamp::clamp()
     QFETCH(int, maximum);
     QFETCH(int, expected);
     QCOMPARE(hv::clampEditValue(text, minimum, maximum), expected);
+}
+
+void TestEditClamp::awaitsDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("lone minus, desktop left of 0") << "-" << -1920 << 0 << true;
+    QTest::newRow("minus and a digit above a negative maximum") << "-5" << -1920 << -100 << true;
+    QTest::newRow("already in range") << "-5" << -1920 << 0 << false;
+    QTest::newRow("below the minimum: done") << "-2000" << -1920 << -100 << false;
+    QTest::newRow("no negatives allowed") << "-" << 0 << 1920 << false;
+    QTest::newRow("minus and letters") << "-a" << -1920 << 0 << false;
+}
+
+void TestEditClamp::awaitsDigits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(bool, waits);
+    QCOMPARE(hv::editAwaitsDigits(text, minimum, maximum), waits);
 }
 
 QTEST_GUILESS_MAIN(TestEditClamp)
