@@ -2,9 +2,19 @@
 
 namespace hv {
 
-QString defaultSkinFolder()
+QString chooseSkinFolder(const SkinFolderFacts &)
 {
     return QStringLiteral("c:\\hv\\skin");
+}
+
+SkinFolderFacts observeSkinFolder(const QString &)
+{
+    return {};
+}
+
+QString defaultSkinFolder()
+{
+    return chooseSkinFolder({});
 }
 
 } // namespace hv
