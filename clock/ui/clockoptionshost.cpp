@@ -4,6 +4,10 @@
 #include "clock/platform/timesource.h"
 #include "clock/ui/tfrm_msg.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
 namespace hv {
 
 ClockOptionsHost::ClockOptionsHost(ClockSession &session, Tfrm_msg &messageWindow, const ClockPlatform &platform)
@@ -62,6 +66,13 @@ void ClockOptionsHost::testAction(const QString &action, const QString &paramete
 void ClockOptionsHost::storeChooserChecks(int fileMCI, int fileSkin)
 {
     m_session.storeChooserChecks(fileMCI, fileSkin);
+}
+
+AutostartEntry ClockOptionsHost::autostartEntry() const
+{
+    // XDG_CONFIG_HOME/autostart, where the desktop session looks for programs to start.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return AutostartEntry(QDir(config).filePath(QStringLiteral("autostart")), QCoreApplication::applicationFilePath());
 }
 
 Shell &ClockOptionsHost::shell()

@@ -26,6 +26,7 @@ public:
     void clearClipboardHistory() override;
     void testAction(const QString &action, const QString &parameter, bool message) override;
     void storeChooserChecks(int fileMCI, int fileSkin) override;
+    AutostartEntry autostartEntry() const override;
 
     Shell &shell() override;
     MediaPlayer &player() override;

@@ -40,15 +40,15 @@ private:
 
 void TestLanguageFiles::keyTableHasEveryValueOnce()
 {
-    // Four font values and 153 texts.
-    QCOMPARE(hv::languageKeyCount, size_t(157));
+    // Four font values and 157 texts.
+    QCOMPARE(hv::languageKeyCount, size_t(161));
     QSet<QString> names;
     int numbers = 0;
     for (const hv::LanguageKeyInfo &key : hv::languageKeys) {
         names.insert(str(key.key).toLower());
         numbers += key.type == hv::LanguageValue::Number;
     }
-    QCOMPARE(names.size(), 157);
+    QCOMPARE(names.size(), 161);
     QCOMPARE(numbers, 2);
 }
 

@@ -26,6 +26,7 @@ public:
         fileMCI = mci;
         fileSkin = skin;
     }
+    hv::AutostartEntry autostartEntry() const override { return {autostartFolder, programFile}; }
     hv::Shell &shell() override { return shellDoor; }
     hv::MediaPlayer &player() override { return playerDoor; }
     hv::FileIcons &fileIcons() override { return icons; }
@@ -41,6 +42,9 @@ public:
     QStringList tests;
     int fileMCI = -1;
     int fileSkin = -1;
+    // A test that works the autostart box names a temporary folder; nothing is there by default.
+    QString autostartFolder = QStringLiteral("/nonexistent/autostart");
+    QString programFile = QStringLiteral("/usr/bin/hv");
     hv::FakeShell shellDoor;
     hv::FakeMediaPlayer playerDoor;
     hv::FakeFileIcons icons;

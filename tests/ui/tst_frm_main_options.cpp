@@ -90,6 +90,7 @@ private Q_SLOTS:
     void columnWidthsNotSavedAreWarned();
     void okTakesTheLauncherList();
     void versionMessageClosesWhenTheDialogIsActivated();
+    void autostartEntryGoesWhereTheDesktopLooks();
     void testPlaybackStopsAtTheNoticesOk();
     void okHandsTheEngineItsNewLists();
     void foreignListsKeepTheirBytes();
@@ -106,6 +107,8 @@ void TestFrmMainOptions::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    // An OK must never touch the desktop session of whoever runs the tests.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(u"config"_s)));
 }
 
 void TestFrmMainOptions::cancelLeavesTheSettingsFile()
@@ -228,12 +231,26 @@ void TestFrmMainOptions::versionMessageClosesWhenTheDialogIsActivated()
         control<QAbstractButton>(dialog, u"opt_btnVersion"_s).click();
         QVERIFY(window.messageWindow().isVisible());
         QCOMPARE(window.messageWindow().texts().line1, u"Horvane Version5.11"_s);
+        QVERIFY2(window.messageWindow().texts().line3.endsWith(u' ' + m_dir->path()),
+                 qPrintable(window.messageWindow().texts().line3));
         QVERIFY(window.messageWindow().closeOnActivate());
         QApplication::setActiveWindow(&dialog);
         QTRY_VERIFY(!window.messageWindow().isVisible());
         QVERIFY(!window.messageWindow().closeOnActivate());
         dialog.reject();
     });
+}
+
+// The entry names this program and lies in XDG_CONFIG_HOME/autostart.
+void TestFrmMainOptions::autostartEntryGoesWhereTheDesktopLooks()
+{
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    withOptions(window, [](Tfrm_opt &dialog) {
+        control<QAbstractButton>(dialog, u"cus_chkAutostart"_s).setChecked(true);
+        dialog.accept();
+    });
+    const QByteArray entry = readBytes(path(u"config/autostart/horvane.desktop"_s));
+    QVERIFY2(entry.contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + "\n"), entry.constData());
 }
 
 // The notice of a test playback comes while the modal dialog is open; a click on its OK, sent

@@ -1,14 +1,17 @@
 #include "clock/core/settings/ctrlssection.h"
 #include "clock/core/language/languagetable.h"
 #include "clock/core/options/optionsforms.h"
+#include "clock/core/settings/autostartentry.h"
 #include "clock/ui/options/tfrm_opt.h"
 #include "common/inidocument.h"
+#include "../common/filebytes.h"
 #include "fakeoptionshost.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +72,9 @@ private Q_SLOTS:
     void cancelStopsTheAlarm();
     void damagedTimerKeepsTheDialogOpen();
     void versionMessage();
+    void autostartBox_data();
+    void autostartBox();
+    void autostartFailureIsTold();
     void helpOpensTheGuideWhenPresent();
 
 private:
@@ -107,7 +113,7 @@ void TestFrmOpt::init()
         {u"langOptDifferenceTitleNow"_s, u"Now"_s},  {u"langOptDifferenceTitleRev"_s, u"Corrected"_s},
         {u"langOptDifferenceHour"_s, u"h"_s},        {u"langOptDifferenceMinute"_s, u"m"_s},
         {u"langOptDifferenceSecond"_s, u"s"_s},      {u"langOptVersionMsg3"_s, u"Third line"_s},
-        {u"langOptVersionMsgC"_s, u"About"_s},
+        {u"langOptVersionMsgC"_s, u"About"_s},       {u"langOptVersionDataFolder"_s, u"Files in"_s},
     };
     for (const auto &[key, value] : texts)
         ini.writeString(u"opt", key, value);
@@ -116,6 +122,8 @@ void TestFrmOpt::init()
     m_settings = Settings();
     m_settings.langFileName = m_languagePath;
     m_host = FakeOptionsHost();
+    m_host.autostartFolder = QDir(m_dir->path()).filePath(u"autostart"_s);
+    m_host.programFile = u"/opt/horvane/bin/hv"_s;
 }
 
 std::unique_ptr<Tfrm_opt> TestFrmOpt::open()
@@ -359,9 +367,79 @@ void TestFrmOpt::versionMessage()
     control<QAbstractButton>(*dialog, u"opt_btnVersion"_s)->click();
     QCOMPARE(m_host.notices.size(), size_t(1));
     const Notice &notice = m_host.notices.front();
-    QCOMPARE(notice.texts, (MessageTexts{u"About"_s, u"Horvane Version5.11"_s, versionLine2.toString(), u"Third line"_s}));
+    QCOMPARE(notice.texts, (MessageTexts{u"About"_s, u"Horvane Version5.11"_s, u"Third line"_s,
+                                         u"Files in "_s + m_dir->path()}));
     QCOMPARE(notice.icon, 0);
     QVERIFY(notice.closeOnActivate);
+}
+
+void TestFrmOpt::autostartBox_data()
+{
+    QTest::addColumn<QByteArray>("before"); // null: no file
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("after"); // "none", "ours" or "unchanged"
+    const QByteArray other = "[Desktop Entry]\nType=Application\nExec=/usr/local/bin/hv\n";
+    const QByteArray hidden = other + "Hidden=true\n";
+    QTest::newRow("none, checked, OK") << QByteArray() << false << true << true << u"ours"_s;
+    QTest::newRow("none, checked, Cancel") << QByteArray() << false << true << false << u"none"_s;
+    QTest::newRow("none, left off, OK") << QByteArray() << false << false << true << u"none"_s;
+    QTest::newRow("another path, left on, OK") << other << true << false << true << u"ours"_s;
+    QTest::newRow("another path, unchecked, OK") << other << true << true << true << u"none"_s;
+    QTest::newRow("another path, unchecked, Cancel") << other << true << true << false << u"unchanged"_s;
+    QTest::newRow("hidden, left off, OK") << hidden << false << false << true << u"unchanged"_s;
+    QTest::newRow("hidden, checked, OK") << hidden << false << true << true << u"ours"_s;
+}
+
+// The box shows the entry's file as the dialog opens; only OK changes the file.
+void TestFrmOpt::autostartBox()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, shown);
+    QFETCH(bool, click);
+    QFETCH(bool, ok);
+    QFETCH(QString, after);
+    const QString file = QDir(m_host.autostartFolder).filePath(u"horvane.desktop"_s);
+    if (!before.isNull()) {
+        QVERIFY(QDir().mkpath(m_host.autostartFolder));
+        writeBytes(file, before);
+    }
+    const auto dialog = open();
+    auto *box = control<QAbstractButton>(*dialog, u"cus_chkAutostart"_s);
+    QCOMPARE(box->isChecked(), shown);
+    if (click)
+        box->click();
+    control<QAbstractButton>(*dialog, ok ? u"opt_btnOk"_s : u"opt_btnCancel"_s)->click();
+    QCOMPARE(dialog->QDialog::result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QVERIFY(m_host.notices.empty());
+    if (after == u"none") {
+        QVERIFY(!QFileInfo::exists(file));
+    } else if (after == u"unchanged") {
+        QCOMPARE(readBytes(file), before);
+    } else {
+        QVERIFY2(readBytes(file).contains("\nExec=/opt/horvane/bin/hv\n"), readBytes(file).constData());
+        QVERIFY(AutostartEntry(m_host.autostartFolder, m_host.programFile).isOn());
+    }
+}
+
+// An entry that cannot be written is told; the dialog's other changes are taken over all the same.
+void TestFrmOpt::autostartFailureIsTold()
+{
+    const QString file = QDir(m_host.autostartFolder).filePath(u"horvane.desktop"_s);
+    QVERIFY(QDir().mkpath(file)); // a folder in the entry's place
+    const auto dialog = open();
+    control<QAbstractButton>(*dialog, u"cus_chkAutostart"_s)->setChecked(true);
+    control<QAbstractButton>(*dialog, u"cus_chkSave"_s)->setChecked(true);
+    control<QAbstractButton>(*dialog, u"opt_btnOk"_s)->click();
+    QCOMPARE(dialog->QDialog::result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->result().settings.hvSaveLimit, 1);
+    QCOMPARE(m_host.notices.size(), size_t(1));
+    const MessageTexts &texts = m_host.notices.front().texts;
+    QCOMPARE(texts.caption, u"Start with the desktop session"_s);
+    QCOMPARE(texts.line1, u"The desktop session's start entry could not be changed:"_s);
+    QVERIFY2(texts.line2.startsWith(file + u": "_s), qPrintable(texts.line2));
+    QVERIFY(QFileInfo(file).isDir());
 }
 
 void TestFrmOpt::helpOpensTheGuideWhenPresent()

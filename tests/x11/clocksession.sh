@@ -33,7 +33,8 @@ write_settings() {
 }
 
 start_clock() {
-  QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" "$hv" &
+  # Its own autostart folder: an OK in the options dialog must not touch the desktop session.
+  QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" XDG_CONFIG_HOME="$data/config" "$hv" &
   pid=$!
   wid=""
   for _ in $(seq 1 100); do

@@ -196,6 +196,10 @@ inline constexpr LanguageKeyInfo languageKeys[] = {
     {u"opt", u"langOptFileClear", u"Clear"},
     {u"opt", u"langOptLauncherUp", u"Up"},
     {u"opt", u"langOptLauncherDown", u"Down"},
+    {u"opt", u"langOptVersionDataFolder", u"Data folder:"},
+    {u"opt", u"langOptAutostartNotSave1", u"The desktop session's start entry could not be changed:"},
+    {u"opt", u"langOptAutostartNotSave3", u"The other options were taken over."},
+    {u"opt", u"langOptAutostartNotSaveC", u"Start with the desktop session"},
 };
 // clang-format on
 

@@ -134,6 +134,8 @@ constexpr Row optionRows[] = {
     text(u"cus_chkHalf"), text(u"cus_chkEscape"), text(u"cus_chkSave"), text(u"cus_chkColon"),
     text(u"cus_chkTitle"), text(u"cus_chkTasktray"), text(u"cus_chkTaskbar"), text(u"cus_chkColumn"),
     text(u"cus_chkMessage"), text(u"cus_chkSmooth"),
+    // Newer than most language files: an older file shows the English caption.
+    text(u"cus_chkAutostart", u"Start with the desktop session"),
 };
 // clang-format on
 

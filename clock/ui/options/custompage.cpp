@@ -178,6 +178,7 @@ QGroupBox *otherGroup(QWidget *page)
         {u"cus_chkTasktray", QStringLiteral("Minimise to tray")}, {u"cus_chkTaskbar", QStringLiteral("Taskbar button")},
         {u"cus_chkColumn", QStringLiteral("Keep column widths")}, {u"cus_chkMessage", QStringLiteral("Message at the clock")},
         {u"cus_chkSmooth", QStringLiteral("Smooth hands")},
+        {u"cus_chkAutostart", QStringLiteral("Start with the session")},
     };
     int index = 0;
     for (const auto &[objectName, caption] : checks) {
@@ -211,6 +212,7 @@ CustomPage::CustomPage(const LanguageTable &language, std::function<QTime()> tim
     columns->addLayout(right);
 
     m_cus_chkTime = findChild<QCheckBox *>(QStringLiteral("cus_chkTime"));
+    m_cus_chkAutostart = findChild<QCheckBox *>(QStringLiteral("cus_chkAutostart"));
     m_cus_lblTimeNow = findChild<QLabel *>(QStringLiteral("cus_lblTimeNow"));
     m_cus_lblTimeRev = findChild<QLabel *>(QStringLiteral("cus_lblTimeRev"));
     connectForm(*this, customPageTable());
@@ -235,6 +237,16 @@ void CustomPage::load(const Settings &settings, QSize screen, QSize clockWindow)
 void CustomPage::takeOver(Settings &settings) const
 {
     takeOverCustomPage(readForm(*this, customPageTable()), settings);
+}
+
+void CustomPage::showAutostart(bool on)
+{
+    m_cus_chkAutostart->setChecked(on);
+}
+
+bool CustomPage::autostart() const
+{
+    return m_cus_chkAutostart->isChecked();
 }
 
 void CustomPage::setPlaceRanges()

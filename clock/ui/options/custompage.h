@@ -24,6 +24,10 @@ public:
     void load(const Settings &settings, QSize screen, QSize clockWindow);
     void takeOver(Settings &settings) const;
 
+    // The desktop session's start entry is no setting: the dialog reads and writes its file.
+    void showAutostart(bool on);
+    bool autostart() const;
+
     // The half-second refresh: the time now and corrected by the difference, while it is on.
     void refreshTimePreview();
 
@@ -34,6 +38,7 @@ private:
     const LanguageTable &m_language;
     std::function<QTime()> m_timeOfDay;
     QCheckBox *m_cus_chkTime;
+    QCheckBox *m_cus_chkAutostart;
     QLabel *m_cus_lblTimeNow;
     QLabel *m_cus_lblTimeRev;
     QSize m_screen;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock/core/face/clocktick.h"
+#include "clock/core/settings/autostartentry.h"
 #include "clock/core/timers/alarmstate.h"
 
 #include <QDate>
@@ -34,6 +35,8 @@ public:
     virtual void testAction(const QString &action, const QString &parameter, bool message) = 0;
     // The file chooser's two check boxes are kept at once, whatever the dialog's end.
     virtual void storeChooserChecks(int fileMCI, int fileSkin) = 0;
+    // The desktop session's start entry for the running clock program.
+    virtual AutostartEntry autostartEntry() const = 0;
 
     virtual Shell &shell() = 0;
     virtual MediaPlayer &player() = 0;

@@ -1,5 +1,6 @@
 #include "clock/ui/options/tfrm_opt.h"
 
+#include "clock/core/language/languagemessage.h"
 #include "clock/core/language/languagetable.h"
 #include "clock/core/options/optionslines.h"
 #include "clock/core/window/windowopacity.h"
@@ -30,6 +31,8 @@
 namespace hv {
 
 namespace {
+
+constexpr int warningIcon = 1;
 
 template<size_t N>
 void takeWidths(std::array<int, N> &target, const std::vector<int> &widths)
@@ -137,6 +140,8 @@ void Tfrm_opt::showPages()
     m_skinPage->load(settings);
     m_languagePage->load(settings);
     m_customPage->load(settings, m_opening.screen, m_opening.clockWindow);
+    m_autostartAtShow = m_host.autostartEntry().isOn();
+    m_customPage->showAutostart(m_autostartAtShow);
     m_result.languageAtShow = settings.langFileName;
 
     m_opt_page->setVisible(true);
@@ -198,7 +203,19 @@ void Tfrm_opt::accept()
     takeWidths(m_result.columnWidths.periodical, m_timerPages[1]->columnWidths());
     takeWidths(m_result.columnWidths.schedule, m_timerPages[2]->columnWidths());
     m_result.launcher = m_launcherPage->entries();
+    applyAutostart();
     QDialog::accept();
+}
+
+void Tfrm_opt::applyAutostart()
+{
+    // A box left off touches nothing, not even an entry that appeared while the dialog was open.
+    const bool on = m_customPage->autostart();
+    if (!on && !m_autostartAtShow)
+        return;
+    QString error;
+    if (!m_host.autostartEntry().apply(on, &error))
+        m_host.showNotice(Notice{messageTexts(m_language, u"langOptAutostartNotSave", error), warningIcon});
 }
 
 void Tfrm_opt::reject()
@@ -225,8 +242,11 @@ void Tfrm_opt::opt_btnHelpClick()
 
 void Tfrm_opt::opt_btnVersionClick()
 {
-    const MessageTexts texts{m_language.text(u"langOptVersionMsgC"), versionLine1.toString(), versionLine2.toString(),
-                             m_language.text(u"langOptVersionMsg3")};
+    // The window has three lines: the version, what the program is, and where it keeps its files.
+    const QString dataFolder = m_language.text(u"langOptVersionDataFolder") + u' '
+        + QDir::toNativeSeparators(m_opening.dataDir);
+    const MessageTexts texts{m_language.text(u"langOptVersionMsgC"), versionLine1.toString(),
+                             m_language.text(u"langOptVersionMsg3"), dataFolder};
     m_host.showNotice(Notice{texts, 0, true});
 }
 

@@ -27,7 +27,6 @@ class TimerMenus;
 class TimerPageWidget;
 
 inline constexpr QStringView versionLine1 = u"Horvane Version5.11";
-inline constexpr QStringView versionLine2 = u"A skinned desktop clock";
 
 // The options dialog: built for one opening, shown modally, then destroyed.
 //
@@ -70,6 +69,8 @@ private:
     void opt_page_Change(int index);
     void opt_btnHelpClick();
     void opt_btnVersionClick();
+    // OK: writes or removes the desktop session's start entry; a failure is told.
+    void applyAutostart();
 
     const LanguageTable &m_language;
     OptionsHost &m_host;
@@ -88,6 +89,7 @@ private:
     LanguagePage *m_languagePage = nullptr;
     CustomPage *m_customPage = nullptr;
     int m_shownPage = -1;
+    bool m_autostartAtShow = false;
     QTimer m_timer1;
 };
 
