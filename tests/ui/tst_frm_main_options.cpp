@@ -231,8 +231,8 @@ void TestFrmMainOptions::versionMessageClosesWhenTheDialogIsActivated()
         control<QAbstractButton>(dialog, u"opt_btnVersion"_s).click();
         QVERIFY(window.messageWindow().isVisible());
         QCOMPARE(window.messageWindow().texts().line1, u"Horvane Version5.11"_s);
-        QVERIFY2(window.messageWindow().texts().line3.endsWith(u' ' + m_dir->path()),
-                 qPrintable(window.messageWindow().texts().line3));
+        QVERIFY2(window.messageWindow().texts().line2.endsWith(u' ' + m_dir->path()),
+                 qPrintable(window.messageWindow().texts().line2));
         QVERIFY(window.messageWindow().closeOnActivate());
         QApplication::setActiveWindow(&dialog);
         QTRY_VERIFY(!window.messageWindow().isVisible());

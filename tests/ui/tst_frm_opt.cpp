@@ -367,8 +367,8 @@ void TestFrmOpt::versionMessage()
     control<QAbstractButton>(*dialog, u"opt_btnVersion"_s)->click();
     QCOMPARE(m_host.notices.size(), size_t(1));
     const Notice &notice = m_host.notices.front();
-    QCOMPARE(notice.texts, (MessageTexts{u"About"_s, u"Horvane Version5.11"_s, u"Third line"_s,
-                                         u"Files in "_s + m_dir->path()}));
+    QCOMPARE(notice.texts, (MessageTexts{u"About"_s, u"Horvane Version5.11"_s, u"Files in "_s + m_dir->path(),
+                                         u"Third line"_s}));
     QCOMPARE(notice.icon, 0);
     QVERIFY(notice.closeOnActivate);
 }

@@ -242,11 +242,11 @@ void Tfrm_opt::opt_btnHelpClick()
 
 void Tfrm_opt::opt_btnVersionClick()
 {
-    // The window has three lines: the version, what the program is, and where it keeps its files.
+    // The second line is ours to choose: where the clock keeps its files.
     const QString dataFolder = m_language.text(u"langOptVersionDataFolder") + u' '
         + QDir::toNativeSeparators(m_opening.dataDir);
-    const MessageTexts texts{m_language.text(u"langOptVersionMsgC"), versionLine1.toString(),
-                             m_language.text(u"langOptVersionMsg3"), dataFolder};
+    const MessageTexts texts{m_language.text(u"langOptVersionMsgC"), versionLine1.toString(), dataFolder,
+                             m_language.text(u"langOptVersionMsg3")};
     m_host.showNotice(Notice{texts, 0, true});
 }
 
