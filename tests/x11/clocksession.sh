@@ -32,8 +32,9 @@ write_settings() {
   } > "$data/s003All.dat"
 }
 
+# Its arguments go to the clock.
 start_clock() {
-  QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" "$hv" &
+  QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" "$hv" "$@" &
   pid=$!
   wid=""
   for _ in $(seq 1 100); do
