@@ -13,8 +13,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Horvane Skin Compress !!"));
     const hv::CommandLine line = hv::readCommandLine(
         {QStringLiteral("hs_compress"), QStringLiteral("Packs main skin files into one skin archive."),
-         QStringLiteral("skins"), QStringLiteral("Main skin files to list, as if added."), QStringLiteral("[SKIN.hm1...]"),
-         -1},
+         QStringLiteral("skins"), QStringLiteral("Main skin files to list, as if added."),
+         QStringLiteral("[SKIN.hm1...]"), -1},
         QCoreApplication::arguments());
     if (line.exitCode)
         return hv::endEarly(line);

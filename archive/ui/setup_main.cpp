@@ -14,7 +14,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Horvane Skin Setup !!"));
     const hv::CommandLine line = hv::readCommandLine(
         {QStringLiteral("hs_setup"), QStringLiteral("Unpacks a skin archive into main skin files."),
-         QStringLiteral("archive"), QStringLiteral("A skin archive to start with."), QStringLiteral("[ARCHIVE.hvm]"), 1},
+         QStringLiteral("archive"), QStringLiteral("A skin archive to start with."),
+         QStringLiteral("[ARCHIVE.hvm]"), 1},
         QCoreApplication::arguments());
     if (line.exitCode)
         return hv::endEarly(line);

@@ -52,7 +52,8 @@ covered() { ! on_top; }
 wait_until covered || fail "xlogo did not come over the clock"
 later_start "$scratch/skins" "blue skin.hm1"
 [ "$rc" = 0 ] || fail "handing over the skin exited with $rc: $(cat "$scratch/err")"
-[ "$(wc -l < "$scratch/err")" = 1 ] && grep -qF "hv: a clock already runs on $data; it was asked to show $scratch/skins/blue skin.hm1" "$scratch/err" \
+said="hv: a clock already runs on $data; it was asked to show $scratch/skins/blue skin.hm1"
+[ "$(wc -l < "$scratch/err")" = 1 ] && grep -qF "$said" "$scratch/err" \
   || fail "handing over the skin said: $(cat "$scratch/err")"
 blue() { [ "$(size)" = "120 60" ]; }
 wait_until blue || fail "the running clock shows a $(size) window, not the handed skin's 120 60"

@@ -53,7 +53,8 @@ data=$scratch/data
 mkdir "$data"
 HV_DATA_DIR="$data" "$hv" 2>"$scratch/clock.err" &
 pid=$!
-wait_size 170x85 || fail "no 170x85 clock window on XWayland's $display (it shows \"$(x_window_size)\"): $(cat "$scratch/clock.err")"
+wait_size 170x85 \
+  || fail "no 170x85 clock window on XWayland's $display (it shows \"$(x_window_size)\"): $(cat "$scratch/clock.err")"
 
 rc=0
 HV_DATA_DIR="$data" timeout 20 "$hv" "$skin" 2>"$scratch/err" || rc=$?
