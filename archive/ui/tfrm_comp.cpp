@@ -86,11 +86,15 @@ QStringList Tfrm_comp::skinFiles() const
 
 void Tfrm_comp::main_btnAdd_Click()
 {
-    const QStringList chosen = m_dialogs.chooseSkinFiles(this);
-    if (m_list->count() + chosen.size() > maxArchiveSkins)
+    addSkinFiles(m_dialogs.chooseSkinFiles(this));
+}
+
+void Tfrm_comp::addSkinFiles(const QStringList &paths)
+{
+    if (m_list->count() + paths.size() > maxArchiveSkins)
         m_dialogs.showMessage(this, archiveMessage(ArchiveResult::TooManySkinFiles));
     else
-        m_list->addItems(chosen);
+        m_list->addItems(paths);
     m_rememberedIndex = 0;
 }
 

@@ -21,6 +21,8 @@ public:
     explicit Tfrm_comp(ArchiveDialogs &dialogs, QWidget *parent = nullptr);
 
     QStringList skinFiles() const;
+    // What the Add button does with the files chosen.
+    void addSkinFiles(const QStringList &paths);
 
 public Q_SLOTS:
     void main_btnAdd_Click();

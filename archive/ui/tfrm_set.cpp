@@ -205,6 +205,13 @@ void Tfrm_set::set_btnNext_Click()
     }
 }
 
+void Tfrm_set::startWithArchive(const QString &path)
+{
+    showStep(1);
+    m_edt1->setText(path);
+    nextFromArchive();
+}
+
 void Tfrm_set::set_btnBack_Click()
 {
     switch (m_step) {

@@ -21,6 +21,8 @@ public:
     Tfrm_set(ArchiveDialogs &dialogs, const QString &initialFolder, QWidget *parent = nullptr);
 
     int step() const { return m_step; }
+    // Step 1 with the archive filled in, then Next: on step 2 when its header is taken.
+    void startWithArchive(const QString &path);
 
 public Q_SLOTS:
     void set_btnNext_Click();

@@ -46,7 +46,8 @@ SystemInstanceGuard::SystemInstanceGuard(const QString &dataDir, QObject *parent
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            socket->setReadBufferSize(frontRequest().size() + 1);
+            // One byte past the limit tells a request that is too long.
+            socket->setReadBufferSize(maxRequestSize + 1);
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(*socket); });
             QTimer::singleShot(requestWaitMs, socket, [socket] {
@@ -68,7 +69,12 @@ QString SystemInstanceGuard::serverName(const QString &dataDir)
     return QStringLiteral("horvane-%1-%2").arg(userId(), QString::fromLatin1(hash));
 }
 
-InstanceGuard::Claim SystemInstanceGuard::claim()
+QByteArray SystemInstanceGuard::skinRequest(const QString &path)
+{
+    return QByteArrayLiteral("open ") + path.toUtf8().toPercentEncoding() + '\n';
+}
+
+InstanceGuard::Claim SystemInstanceGuard::claim(const QString &skinFile)
 {
     if (m_lock.tryLock(0)) {
         listen();
@@ -76,7 +82,8 @@ InstanceGuard::Claim SystemInstanceGuard::claim()
     }
     if (m_lock.error() != QLockFile::LockFailedError)
         return Claim::Failed;
-    return askOwner() ? Claim::HandedOver : Claim::Unanswered;
+    return askOwner(skinFile.isEmpty() ? frontRequest() : skinRequest(skinFile)) ? Claim::HandedOver
+                                                                                : Claim::Unanswered;
 }
 
 void SystemInstanceGuard::listen()
@@ -93,7 +100,7 @@ void SystemInstanceGuard::listen()
     qWarning("hv: a later start cannot reach this clock: %s", qPrintable(m_server->errorString()));
 }
 
-bool SystemInstanceGuard::askOwner() const
+bool SystemInstanceGuard::askOwner(const QByteArray &request) const
 {
     for (int attempt = 0; attempt < connectAttempts; ++attempt) {
         if (attempt > 0)
@@ -102,7 +109,7 @@ bool SystemInstanceGuard::askOwner() const
         socket.connectToServer(m_serverName);
         if (!socket.waitForConnected(socketWaitMs))
             continue;
-        socket.write(frontRequest());
+        socket.write(request);
         if (socket.waitForBytesWritten(socketWaitMs))
             return true;
     }
@@ -111,15 +118,34 @@ bool SystemInstanceGuard::askOwner() const
 
 void SystemInstanceGuard::readRequest(QLocalSocket &socket)
 {
-    const QByteArray request = frontRequest();
-    // The start of the request: the rest is on its way.
-    if (socket.bytesAvailable() < request.size() && request.startsWith(socket.peek(request.size())))
+    const QByteArray received = socket.peek(maxRequestSize + 1);
+    const qsizetype end = received.indexOf('\n');
+    // The start of a line: the rest is on its way, or the wait for it runs out.
+    if (end < 0 && received.size() <= maxRequestSize)
         return;
-    const bool asked = socket.bytesAvailable() == request.size() && socket.read(request.size()) == request;
     socket.abort();
     socket.deleteLater();
-    if (asked)
+    // One line and nothing after it.
+    if (end == received.size() - 1)
+        takeRequest(received.first(end));
+}
+
+void SystemInstanceGuard::takeRequest(const QByteArray &line)
+{
+    if (line + '\n' == frontRequest()) {
         Q_EMIT frontRequested();
+        return;
+    }
+    const QByteArray openWord = QByteArrayLiteral("open ");
+    if (!line.startsWith(openWord))
+        return;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(line.mid(openWord.size()));
+    const QString path = QString::fromUtf8(bytes);
+    // Only what a later start sends: the skin reader judges the file's bytes, not its name.
+    if (path.toUtf8() != bytes || path.contains(QChar::Null) || !QDir::isAbsolutePath(path)
+        || !QFileInfo(path).isFile())
+        return;
+    Q_EMIT skinRequested(path);
 }
 
 } // namespace hv

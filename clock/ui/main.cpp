@@ -14,29 +14,16 @@
 #include "clock/platform/systemwindowmanagerhints.h"
 #include "clock/ui/messageboxnotifier.h"
 #include "clock/ui/tfrm_main.h"
+#include "common/programstart.h"
 #include "common/shippedfiles.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cstdio>
 #include <memory>
-
-namespace {
-
-bool answersOnly(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArrayView arg(argv[i]);
-        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version")
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -45,31 +32,21 @@ int main(int argc, char *argv[])
     // requests cost less at this size.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    // --help and --version answer without a display.
-    const std::unique_ptr<QCoreApplication> app = answersOnly(argc, argv)
-                                                      ? std::make_unique<QCoreApplication>(argc, argv)
-                                                      : std::make_unique<QApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = hv::startApplication<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(hv::applicationTitle.toString());
-    QCoreApplication::setApplicationVersion(QStringLiteral(HV_VERSION));
 
     const QString dataDir = hv::chooseDataFolder(hv::observeDataFolder(
         qEnvironmentVariable("HV_DATA_DIR"), QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/horvane")));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A skinned desktop clock.\nData folder: %1").arg(dataDir));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "hv: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
-        return 2;
-    }
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp(0); // ends the program
-    if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("hv %s\n", qPrintable(QCoreApplication::applicationVersion()));
-        return 0;
-    }
+    const hv::CommandLine line = hv::readCommandLine(
+        {QStringLiteral("hv"), QStringLiteral("A skinned desktop clock.\nData folder: %1").arg(dataDir),
+         QStringLiteral("skin"), QStringLiteral("A main skin file to show; a clock already running shows it."),
+         QStringLiteral("[SKIN.hm1]"), 1},
+        QCoreApplication::arguments());
+    if (line.exitCode)
+        return hv::endEarly(line);
+    const QString skin = line.arguments.isEmpty() ? QString() : hv::absoluteArgument(line.arguments.constFirst());
     // The clock ends through its own commands; hiding it into the tray must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     // The per-user folder is made at the first start.
@@ -77,11 +54,23 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "hv: the data folder %s cannot be made; nothing will be saved\n", qPrintable(dataDir));
 
     // Taken before anything of the folder is read; a second clock leaves the folder untouched.
+    // The running clock is handed only a file; for anything else it just comes to the front.
+    const bool skinIsFile = skin.isEmpty() || QFileInfo(skin).isFile();
     hv::SystemInstanceGuard guard(dataDir);
-    switch (guard.claim()) {
+    switch (guard.claim(skinIsFile ? skin : QString())) {
     case hv::InstanceGuard::Claim::Owner:
         break;
     case hv::InstanceGuard::Claim::HandedOver:
+        if (!skinIsFile) {
+            std::fprintf(stderr, "hv: a clock already runs on %s; it was asked to come to the front, %s is no file\n",
+                         qPrintable(dataDir), qPrintable(skin));
+            return 1;
+        }
+        if (!skin.isEmpty()) {
+            std::fprintf(stderr, "hv: a clock already runs on %s; it was asked to show %s\n", qPrintable(dataDir),
+                         qPrintable(skin));
+            return 0;
+        }
         std::fprintf(stderr, "hv: a clock already runs on %s; it was asked to come to the front\n", qPrintable(dataDir));
         return 0;
     case hv::InstanceGuard::Claim::Unanswered:
@@ -120,6 +109,10 @@ int main(int argc, char *argv[])
     const hv::SystemTerminationSource termination;
     QObject::connect(&termination, &hv::TerminationSource::terminationRequested, &mainWindow, &QWidget::close);
     QObject::connect(&guard, &hv::InstanceGuard::frontRequested, &mainWindow, &hv::Tfrm_main::comeToFront);
+    QObject::connect(&guard, &hv::InstanceGuard::skinRequested, &mainWindow, &hv::Tfrm_main::showHandedSkin);
+    // As if chosen: it becomes skinFileMain; one that does not load falls back as a dropped one.
+    if (!skin.isEmpty())
+        mainWindow.reloadSkin(skin);
     mainWindow.show();
     return QCoreApplication::exec();
 }

@@ -288,6 +288,13 @@ void Tfrm_main::comeToFront()
     activateWindow();
 }
 
+void Tfrm_main::showHandedSkin(const QString &path)
+{
+    // Home first: the new size is fitted where the clock lives, not where it stepped aside to.
+    comeToFront();
+    reloadSkin(path);
+}
+
 QPoint Tfrm_main::homePosition()
 {
     resyncPosition();

@@ -57,6 +57,8 @@ public:
     void trayIcon1_Click();
     // Shown, raised and active, also from the taskbar, the tray or where it stepped aside to.
     void comeToFront();
+    // A skin file named by a later start: the clock comes to the front and shows it as a dropped one.
+    void showHandedSkin(const QString &path);
     // The context menu at a place on the screen; returns once it has closed.
     void openPopupMenu1(QPoint globalPos);
     // The move dialog: modal from the menu, or beside the Move button and modeless.

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void init();
     void addingKeepsTheFiftyLimit_data();
     void addingKeepsTheFiftyLimit();
+    void skinsFromCommandLine_data();
+    void skinsFromCommandLine();
     void deleteActsOnTheRememberedEntry_data();
     void deleteActsOnTheRememberedEntry();
     void buildShowsItsOutcome_data();
@@ -78,6 +80,35 @@ void TestTfrmComp::addingKeepsTheFiftyLimit()
         QCOMPARE(m_dialogs->messages.first().text, u"最大50個までしか設定できません。"_s);
         QCOMPARE(m_dialogs->messages.first().caption, u"警告"_s);
     }
+}
+
+void TestTfrmComp::skinsFromCommandLine_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("three") << 3;
+    QTest::newRow("fifty") << 50;
+    QTest::newRow("fifty-one") << 51;
+}
+
+// Skins named at the start are listed in their order as if added, and refused as the Add
+// button refuses them; the button adds after them.
+void TestTfrmComp::skinsFromCommandLine()
+{
+    QFETCH(int, count);
+    QStringList skins;
+    for (int i = 0; i < count; ++i)
+        skins << u"/skins/%1 skin.hm1"_s.arg(i);
+    m_form->addSkinFiles(skins);
+    if (count > 50) {
+        QVERIFY(m_form->skinFiles().isEmpty());
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_dialogs->messages.first().text, u"最大50個までしか設定できません。"_s);
+        return;
+    }
+    QCOMPARE(m_form->skinFiles(), skins);
+    QVERIFY(m_dialogs->messages.isEmpty());
+    add({u"/skins/later.hm1"_s});
+    QCOMPARE(m_form->skinFiles().size(), count == 50 ? 50 : count + 1);
 }
 
 void TestTfrmComp::deleteActsOnTheRememberedEntry_data()

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void promptIsShownAsPlainText();
     void failedExtractionStillFinishes_data();
     void failedExtractionStillFinishes();
+    void archiveFromCommandLine_data();
+    void archiveFromCommandLine();
 
 private:
     template<typename T>
@@ -263,6 +265,43 @@ void TestTfrmSet::failedExtractionStillFinishes()
     next();
     QCOMPARE(m_dialogs->takeTexts(), QStringList{u"Horvane Skin Compress(Main) の解凍中にエラーが発生しました。"_s});
     QCOMPARE(m_form->step(), 4);
+}
+
+void TestTfrmSet::archiveFromCommandLine_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("an archive") << false;
+    QTest::newRow("a damaged archive") << true;
+}
+
+// An archive named at the start: Next on step 1 with it. A refused one is said so and stays
+// filled in on step 1.
+void TestTfrmSet::archiveFromCommandLine()
+{
+    QFETCH(bool, damaged);
+    if (damaged) {
+        QByteArray stored = archivefixture::readAll(m_archive);
+        stored[1] = 9;
+        QVERIFY(archivefixture::writeAll(m_archive, stored));
+    }
+    m_form->startWithArchive(m_archive);
+    if (damaged) {
+        QCOMPARE(m_form->step(), 1);
+        QCOMPARE(m_dialogs->takeTexts(), QStringList{u"ファイルの処理中にエラーが出ました。"_s});
+        QCOMPARE(edit()->text(), m_archive);
+        return;
+    }
+    QCOMPARE(m_form->step(), 2);
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(text("set_lbl1"), u"お名前は？"_s);
+    // And on from there as if chosen: the skins come out.
+    edit()->setText(u"user"_s);
+    next();
+    edit()->setText(m_dir->filePath(u"out"_s));
+    next();
+    QCOMPARE(m_form->step(), 4);
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(QFileInfo(m_dir->filePath(u"out/one.hm1"_s)).isFile());
 }
 
 QTEST_MAIN(TestTfrmSet)

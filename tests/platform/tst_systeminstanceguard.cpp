@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -155,6 +157,44 @@ private Q_SLOTS:
         QVERIFY(asked.wait(5000));
     }
 
+    // A later start names a skin file: the owner is given its path as sent, whatever the path
+    // holds, up to the longest path the system has.
+    void skinFileIsHandedOver_data()
+    {
+        QTest::addColumn<QString>("folders");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QString() << u"blue.hm1"_qs;
+        QTest::newRow("spaces and non-ASCII") << QString() << u"青い 時計.hm1"_qs;
+        QTest::newRow("percent sign and line break") << QString() << u"50%41\nblue.hm1"_qs;
+        const QString deep = QString(85, u'時'); // 255 bytes, each sent as three
+        QTest::newRow("a path near 4096 bytes") << QStringList(14, deep).join(u'/') << deep;
+    }
+    void skinFileIsHandedOver()
+    {
+        QFETCH(QString, folders);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(folders.isEmpty() || QDir(dir.path()).mkpath(folders));
+        const QString skin = QDir(dir.path()).filePath(folders.isEmpty() ? name : folders + u'/' + name);
+        writeBytes(skin, "not even a skin: the clock's reader judges that");
+        QVERIFY(QFile::exists(skin));
+
+        hv::SystemInstanceGuard owner(dir.path());
+        QCOMPARE(owner.claim(), Claim::Owner);
+        QSignalSpy asked(&owner, &hv::InstanceGuard::frontRequested);
+        QSignalSpy shown(&owner, &hv::InstanceGuard::skinRequested);
+        hv::SystemInstanceGuard later(dir.path());
+        QCOMPARE(later.claim(skin), Claim::HandedOver);
+        QVERIFY(shown.wait(5000));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().first().toString(), skin);
+        QCOMPARE(asked.size(), 0);
+    }
+
+    // The owner takes only what a later start sends; in the bytes, FILE stands for a regular
+    // file's absolute path (also named "skin.hm1" in the working folder), DIR for a folder and
+    // FIFO for a named pipe.
     void ownerIgnoresOtherBytes_data()
     {
         QTest::addColumn<QByteArray>("sent");
@@ -162,15 +202,38 @@ private Q_SLOTS:
         QTest::newRow("the request and more") << QByteArray("show\nshow\n");
         QTest::newRow("the request cut short") << QByteArray("sho");
         QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("a relative path") << QByteArray("open skin.hm1\n");
+        QTest::newRow("a missing file") << QByteArray("open FILE.gone\n");
+        QTest::newRow("a folder") << QByteArray("open DIR\n");
+        QTest::newRow("a named pipe") << QByteArray("open FIFO\n");
+        QTest::newRow("a NUL in the path") << QByteArray("open FILE%00\n");
+        QTest::newRow("no path") << QByteArray("open \n");
+        QTest::newRow("a skin and more") << QByteArray("open FILE\nshow\n");
+        QTest::newRow("a skin cut short") << QByteArray("open FILE");
+        QTest::newRow("a skin in upper case") << QByteArray("OPEN FILE\n");
+        QTest::newRow("longer than the limit")
+            << QByteArray("open FILE?" + QByteArray(hv::SystemInstanceGuard::maxRequestSize, 'a') + "\n");
+        QTest::newRow("endless") << QByteArray(1024 * 1024, 'x');
     }
     void ownerIgnoresOtherBytes()
     {
         QFETCH(QByteArray, sent);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        const QString file = dir.filePath(u"skin.hm1"_qs);
+        writeBytes(file, "skin");
+        const QString fifo = dir.filePath(u"pipe.hm1"_qs);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        sent.replace("FILE", QFile::encodeName(file)).replace("DIR", QFile::encodeName(dir.path()));
+        sent.replace("FIFO", QFile::encodeName(fifo));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+
         hv::SystemInstanceGuard owner(dir.path());
         QCOMPARE(owner.claim(), Claim::Owner);
         QSignalSpy asked(&owner, &hv::InstanceGuard::frontRequested);
+        QSignalSpy shown(&owner, &hv::InstanceGuard::skinRequested);
 
         QLocalSocket caller;
         caller.connectToServer(hv::SystemInstanceGuard::serverName(dir.path()));
@@ -181,10 +244,12 @@ private Q_SLOTS:
         // The owner hangs up once it has judged what came, or given up waiting for more.
         QVERIFY(hungUp.wait(5000));
         QCOMPARE(asked.size(), 0);
+        QCOMPARE(shown.size(), 0);
 
         hv::SystemInstanceGuard later(dir.path());
-        QCOMPARE(later.claim(), Claim::HandedOver);
-        QVERIFY(asked.wait(5000));
+        QCOMPARE(later.claim(file), Claim::HandedOver);
+        QVERIFY(shown.wait(5000));
+        QCOMPARE(shown.first().first().toString(), file);
     }
 };
 

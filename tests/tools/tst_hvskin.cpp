@@ -96,7 +96,8 @@ void TestHvskin::refusedArguments_data()
                                        << QByteArray("--countdown");
     QTest::newRow("unknown verb") << QStringList{QStringLiteral("paint")} << QByteArray("unknown command");
     QTest::newRow("no command") << QStringList() << QByteArray("no command given");
-    QTest::newRow("option for a command") << QStringList{u"--help"_s} << QByteArray("unknown command \"--help\"");
+    QTest::newRow("a command's option before it") << QStringList{u"--at"_s, u"noon"_s, u"render"_s}
+                                                  << QByteArray("Unknown option 'at'");
     QTest::newRow("unknown option") << QStringList(base) + QStringList{u"--colour"_s, u"red"_s}
                                     << QByteArray("unknown option \"--colour\"");
     QTest::newRow("unknown single-dash option") << QStringList(base) + QStringList{u"-out"_s}

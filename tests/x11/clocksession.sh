@@ -32,9 +32,10 @@ write_settings() {
   } > "$data/s003All.dat"
 }
 
+# Its arguments go to the clock.
 start_clock() {
   # Its own autostart folder: an OK in the options dialog must not touch the desktop session.
-  QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" XDG_CONFIG_HOME="$data/config" "$hv" &
+  QT_QPA_PLATFORM=xcb HV_DATA_DIR="$data" XDG_CONFIG_HOME="$data/config" "$hv" "$@" &
   pid=$!
   wid=""
   for _ in $(seq 1 100); do

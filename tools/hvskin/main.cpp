@@ -1,15 +1,15 @@
+#include "common/programstart.h"
 #include "tools/hvskin/exportcommand.h"
 #include "tools/hvskin/packcommand.h"
 #include "tools/hvskin/infocommand.h"
 #include "tools/hvskin/rendercommand.h"
 #include "tools/hvskin/timerscommand.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -24,21 +24,6 @@ int fail(const QString &message, int code)
 {
     QTextStream(stderr) << "hvskin: " << message << '\n' << usage << hv::packUsage << hv::timersUsage << hv::exportUsage;
     return code;
-}
-
-// The words of the command line from the command on; nothing when an option (or "--") stands in
-// the command's place, hvskin having none of its own.
-std::optional<QStringList> commandWords(const QStringList &all)
-{
-    QCommandLineParser parser;
-    parser.addPositionalArgument(u"command"_s, u"render, info, pack, unpack, timers or export"_s);
-    // What follows the command is the command's own, options and all.
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.parse(all);
-    const QStringList words = parser.positionalArguments();
-    if (words.isEmpty() || words.first() != all.value(1))
-        return std::nullopt;
-    return words;
 }
 
 // The packer's, the unpacker's and the editor's own messages go out as they are.
@@ -118,15 +103,23 @@ int main(int argc, char *argv[])
     // Rendering needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList all = QGuiApplication::arguments();
-    if (all.size() < 2)
+    const std::unique_ptr<QCoreApplication> app = hv::startApplication<QGuiApplication>(argc, argv, true);
+    const QString description = (QString::fromLatin1(usage) + QString::fromLatin1(hv::packUsage)
+                                 + QString::fromLatin1(hv::timersUsage) + QString::fromLatin1(hv::exportUsage))
+                                    .trimmed();
+    // Options before the command are hvskin's own; what follows the command is the command's.
+    const hv::CommandLine line = hv::readCommandLine(
+        {u"hvskin"_s, description, u"command"_s, u"render, info, pack, unpack, timers or export"_s,
+         u"command [ARGUMENTS...]"_s, -1, true},
+        QCoreApplication::arguments());
+    if (line.exitCode)
+        return hv::endEarly(line);
+    if (line.arguments.isEmpty())
         return fail(u"no command given"_s, 2);
-    const std::optional<QStringList> words = commandWords(all);
-    const QString command = all.at(1);
+    const QString command = line.arguments.constFirst();
     const auto known = std::find_if(std::begin(commands), std::end(commands),
                                     [&command](const Command &c) { return c.name == command; });
-    if (!words || known == std::end(commands))
+    if (known == std::end(commands))
         return fail(u"unknown command \"%1\""_s.arg(command), 2);
-    return known->run(words->mid(1));
+    return known->run(line.arguments.mid(1));
 }
