@@ -12,7 +12,7 @@
 #            xlogo and xwd (x11-apps), xprop (x11-utils), GStreamer's base and good plugins for
 #            the real media player, dbus-daemon and python3-dbusmock (a mock logind on a
 #            private bus), the desktop's own checkers of the files in dist/
-#            (update-mime-database, desktop-file-validate)
+#            (update-mime-database, desktop-file-validate, appstreamcli)
 #   bench    Google Benchmark
 #   fuzz     clang and its libFuzzer runtime
 #   measure  perf, xvfb-run and xclock for bench/idle_cpu.sh
@@ -21,7 +21,7 @@ set -euo pipefail
 declare -A groups=(
   [build]="build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6opengl6-dev libxcb1-dev"
   [run]="xvfb xauth fonts-ipafont-gothic gstreamer1.0-plugins-base gstreamer1.0-plugins-good"
-  [test]="libbenchmark-dev xvfb openbox fonts-ipafont-gothic xdotool xclip x11-apps x11-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good dbus-daemon python3-dbusmock shared-mime-info desktop-file-utils"
+  [test]="libbenchmark-dev xvfb openbox fonts-ipafont-gothic xdotool xclip x11-apps x11-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good dbus-daemon python3-dbusmock shared-mime-info desktop-file-utils appstream"
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
   [measure]="linux-perf xvfb xauth x11-apps"
