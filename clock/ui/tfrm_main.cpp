@@ -290,6 +290,10 @@ void Tfrm_main::comeToFront()
 
 void Tfrm_main::showHandedSkin(const QString &path)
 {
+    if (m_optionsOpen) {
+        m_skinWaitingForOptions = path;
+        return;
+    }
     // Home first: the new size is fitted where the clock lives, not where it stepped aside to.
     comeToFront();
     reloadSkin(path);

@@ -12,6 +12,7 @@
 #include "clock/ui/tfrm_msg.h"
 #include "skin/render/framecomposer.h"
 
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -133,6 +134,10 @@ private:
     MainWindowCommands m_commands;
     ClockSession m_session;
     int m_launcherIconsRevision = -1;
+    // A skin handed over while the options dialog is open waits for it to close, so that its OK
+    // does not put the dialog's skin back over it.
+    bool m_optionsOpen = false;
+    QString m_skinWaitingForOptions;
     DisplayState m_displayState = DisplayState::Taskbar;
 
     SkinButtonPresses m_presses;

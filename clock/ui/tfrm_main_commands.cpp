@@ -12,6 +12,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace hv {
 
 void Tfrm_main::app_Deactivate()
@@ -133,13 +135,18 @@ void Tfrm_main::openOptions()
     ClockOptionsHost host(m_session, m_frm_msg, m_platform);
     Tfrm_opt dialog(m_session.optionsOpening(screens.screenSize(), size(), screens.displayScale()), m_session.language(),
                     host, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_session.takeOverOptions(
-        dialog.result(), [this] { fitToSkin(); }, [this] { return homePosition(); });
-    applyMainAlpha();
-    applyStayOnTop();
-    composeFrame();
+    m_optionsOpen = true;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_optionsOpen = false;
+    if (accepted) {
+        m_session.takeOverOptions(
+            dialog.result(), [this] { fitToSkin(); }, [this] { return homePosition(); });
+        applyMainAlpha();
+        applyStayOnTop();
+        composeFrame();
+    }
+    if (!m_skinWaitingForOptions.isEmpty())
+        showHandedSkin(std::exchange(m_skinWaitingForOptions, QString()));
 }
 
 void Tfrm_main::openMoveDialog(bool modal)

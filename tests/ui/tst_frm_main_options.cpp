@@ -89,6 +89,8 @@ private Q_SLOTS:
     void deleteThatLeavesFilesIsTold();
     void columnWidthsNotSavedAreWarned();
     void okTakesTheLauncherList();
+    void skinHandedOverDuringTheDialogWins();
+    void skinHandedOverDuringTheDialogWins_data();
     void versionMessageClosesWhenTheDialogIsActivated();
     void autostartEntryGoesWhereTheDesktopLooks();
     void testPlaybackStopsAtTheNoticesOk();
@@ -214,6 +216,28 @@ void TestFrmMainOptions::columnWidthsNotSavedAreWarned()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"s001List\\.dat could not be saved"_s));
     withOptions(window, [](Tfrm_opt &dialog) { dialog.accept(); });
     QVERIFY(readBytes(path(u"s003All.dat"_s)).contains("[data]"));
+}
+
+// A later start hands a skin over while the dialog is open: the dialog's OK or Cancel must not
+// put its own skin back over it.
+void TestFrmMainOptions::skinHandedOverDuringTheDialogWins()
+{
+    QFETCH(bool, ok);
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    const QString handed = path(u"handed.hm1"_s);
+    withOptions(window, [&](Tfrm_opt &dialog) {
+        window.showHandedSkin(handed);
+        QVERIFY(window.session().settings().skinFileMain != handed); // waits for the dialog
+        control<QAbstractButton>(dialog, ok ? u"opt_btnOk"_s : u"opt_btnCancel"_s).click();
+    });
+    QCOMPARE(window.session().settings().skinFileMain, handed);
+}
+
+void TestFrmMainOptions::skinHandedOverDuringTheDialogWins_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
 }
 
 void TestFrmMainOptions::okTakesTheLauncherList()
