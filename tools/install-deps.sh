@@ -3,23 +3,26 @@
 # present. Each make target asks for what it uses, so `make test` on a fresh machine installs
 # neither the fuzzing compiler nor perf.
 # usage: tools/install-deps.sh GROUP...    (no group: all of them)
-#   build    compiler, CMake and Qt: everything `cmake --build` needs without the benchmarks
+#   build    compiler, CMake and Qt: everything `cmake --build` needs without the benchmarks;
+#            dpkg-dev and file for the Debian package (`make package`: cpack runs
+#            dpkg-shlibdeps on what `file` finds to be programs and libraries)
 #   run      the clock itself: a virtual X server when there is no display, the Japanese font,
 #            GStreamer's good plugins (WAV and other formats for the alarms' media player)
 #   test     `make test`: the benchmarks (built and run once), Xvfb, openbox, the Japanese font
 #            (screenshots of the Japanese interface), xdotool, xclip,
 #            xlogo and xwd (x11-apps), xprop (x11-utils), GStreamer's base and good plugins for
 #            the real media player, dbus-daemon and python3-dbusmock (a mock logind on a
-#            private bus)
+#            private bus), and for the install tests the package tools (dpkg-dev, file),
+#            desktop-file-validate (desktop-file-utils) and python3 (a WAV for an alarm)
 #   bench    Google Benchmark
 #   fuzz     clang and its libFuzzer runtime
 #   measure  perf, xvfb-run and xclock for bench/idle_cpu.sh
 set -euo pipefail
 
 declare -A groups=(
-  [build]="build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libxcb1-dev"
+  [build]="build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libxcb1-dev dpkg-dev file"
   [run]="xvfb xauth fonts-ipafont-gothic gstreamer1.0-plugins-base gstreamer1.0-plugins-good"
-  [test]="libbenchmark-dev xvfb openbox fonts-ipafont-gothic xdotool xclip x11-apps x11-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good dbus-daemon python3-dbusmock"
+  [test]="libbenchmark-dev xvfb openbox fonts-ipafont-gothic xdotool xclip x11-apps x11-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good dbus-daemon python3-dbusmock dpkg-dev file desktop-file-utils python3"
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
   [measure]="linux-perf xvfb xauth x11-apps"
