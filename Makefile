@@ -1,10 +1,11 @@
 # Quick start: `make run` and `make test`. Everything else is a helper of those two.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 # Each target installs the package groups it uses (see the top of tools/install-deps.sh).
 DEPS = bash tools/install-deps.sh
 
-.PHONY: run test bench measure fuzz deps build build-test clean
+.PHONY: run test bench measure fuzz deps build build-test install package clean
 
 deps:
 	@$(DEPS) build run test bench fuzz measure
@@ -25,6 +26,17 @@ run: build
 	  xvfb-run -a -s "-screen 0 1920x1080x24" timeout -s TERM 10 ./build/clock/hv; \
 	  echo "The clock ended and saved its settings in build/clock/s003All.dat."; \
 	fi
+
+# The Release build installed under PREFIX; DESTDIR, when given, is put in front of it (a staged
+# install, as packagers make one).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# The Debian package of the Release build, written into build/.
+package: build
+	cd build && cpack
+	@deb=build/$$(sed -n 's/^set(CPACK_DEBIAN_FILE_NAME "\(.*\)")$$/\1/p' build/CPackConfig.cmake); \
+	  test -f "$$deb" && echo "Package: $$deb"
 
 # Tests run in their own sanitizer build (AddressSanitizer + UBSan), headless. The benchmarks
 # are built there too and each runs once, briefly, as a test: a broken one cannot hide until

@@ -4,7 +4,9 @@
 # neither the fuzzing compiler nor perf.
 # usage: tools/install-deps.sh GROUP...    (no group: all of them)
 #   build    compiler, CMake and Qt (with Qt SVG, which renders the icons): everything
-#            `cmake --build` needs without the benchmarks
+#            `cmake --build` needs without the benchmarks; dpkg-dev and file for the Debian
+#            package (`make package`: cpack runs dpkg-shlibdeps on what `file` finds to be
+#            programs and libraries)
 #   run      the clock itself: a virtual X server when there is no display, the Japanese font,
 #            GStreamer's good plugins (WAV and other formats for the alarms' media player)
 #   test     `make test`: the benchmarks (built and run once), Xvfb, openbox, the Japanese font
@@ -13,16 +15,17 @@
 #            the real media player, dbus-daemon and python3-dbusmock (a mock logind on a
 #            private bus), weston and xwayland (a headless Wayland desktop with XWayland), the
 #            desktop's own checkers of the files in dist/ (update-mime-database,
-#            desktop-file-validate, appstreamcli)
+#            desktop-file-validate, appstreamcli), and for the install tests the package tools
+#            (dpkg-dev, file) and python3 (a WAV for an alarm)
 #   bench    Google Benchmark
 #   fuzz     clang and its libFuzzer runtime
 #   measure  perf, xvfb-run and xclock for bench/idle_cpu.sh
 set -euo pipefail
 
 declare -A groups=(
-  [build]="build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6opengl6-dev libxcb1-dev"
+  [build]="build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6opengl6-dev libxcb1-dev dpkg-dev file"
   [run]="xvfb xauth fonts-ipafont-gothic gstreamer1.0-plugins-base gstreamer1.0-plugins-good"
-  [test]="libbenchmark-dev xvfb openbox fonts-ipafont-gothic xdotool xclip x11-apps x11-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good dbus-daemon python3-dbusmock weston xwayland shared-mime-info desktop-file-utils appstream"
+  [test]="libbenchmark-dev xvfb openbox fonts-ipafont-gothic xdotool xclip x11-apps x11-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good dbus-daemon python3-dbusmock weston xwayland shared-mime-info desktop-file-utils appstream dpkg-dev file python3"
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
   [measure]="linux-perf xvfb xauth x11-apps"
