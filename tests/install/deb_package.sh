@@ -8,17 +8,6 @@ set -euo pipefail
 build=$1
 source=$2
 version=$3
-work=$(mktemp -d)
-clock_pid=""
-cleanup() {
-  if [ -n "$clock_pid" ]; then
-    kill "$clock_pid" 2>/dev/null || true
-    wait "$clock_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 # shellcheck source=tests/install/installed_tree.sh
 . "$(dirname "$0")/installed_tree.sh"
 

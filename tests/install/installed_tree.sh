@@ -1,5 +1,18 @@
-# Shared by the install tests: what an installed tree must hold, and the installed clock's first
-# start on a fresh home folder. Sourced; expects fail() to be defined by the caller.
+# Shared by the install tests: a work folder removed at the end (with the clock, if one still
+# runs), what an installed tree must hold, and the installed clock's first start on a fresh home
+# folder. Sourced.
+
+work=$(mktemp -d)
+clock_pid=""
+cleanup() {
+  if [ -n "$clock_pid" ]; then
+    kill "$clock_pid" 2>/dev/null || true
+    wait "$clock_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The files under the prefix, one a line, sorted. The desktop's files come with the dist folder.
 expected_files() {
