@@ -30,6 +30,8 @@ expected_files() {
       done
       echo share/mime/packages/horvane.xml
       echo share/metainfo/org.horvane.Clock.metainfo.xml
+      echo share/doc/horvane/copyright
+      echo share/doc/horvane/changelog.gz
     fi
   } | LC_ALL=C sort
 }
