@@ -1,5 +1,7 @@
 #include "clock/platform/systeminstanceguard.h"
 
+#include "clock/platform/clockrequest.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -69,9 +71,14 @@ QString SystemInstanceGuard::serverName(const QString &dataDir)
     return QStringLiteral("horvane-%1-%2").arg(userId(), QString::fromLatin1(hash));
 }
 
+QByteArray SystemInstanceGuard::frontRequest()
+{
+    return clockRequestBytes({});
+}
+
 QByteArray SystemInstanceGuard::skinRequest(const QString &path)
 {
-    return QByteArrayLiteral("open ") + path.toUtf8().toPercentEncoding() + '\n';
+    return clockRequestBytes({ClockRequest::Kind::Open, path});
 }
 
 InstanceGuard::Claim SystemInstanceGuard::claim(const QString &skinFile)
@@ -125,27 +132,16 @@ void SystemInstanceGuard::readRequest(QLocalSocket &socket)
         return;
     socket.abort();
     socket.deleteLater();
-    // One line and nothing after it.
-    if (end == received.size() - 1)
-        takeRequest(received.first(end));
-}
-
-void SystemInstanceGuard::takeRequest(const QByteArray &line)
-{
-    if (line + '\n' == frontRequest()) {
+    const std::optional<ClockRequest> request = parseClockRequest(received);
+    if (!request)
+        return;
+    if (request->kind == ClockRequest::Kind::Front) {
         Q_EMIT frontRequested();
         return;
     }
-    const QByteArray openWord = QByteArrayLiteral("open ");
-    if (!line.startsWith(openWord))
-        return;
-    const QByteArray bytes = QByteArray::fromPercentEncoding(line.mid(openWord.size()));
-    const QString path = QString::fromUtf8(bytes);
-    // Only what a later start sends: the skin reader judges the file's bytes, not its name.
-    if (path.toUtf8() != bytes || path.contains(QChar::Null) || !QDir::isAbsolutePath(path)
-        || !QFileInfo(path).isFile())
-        return;
-    Q_EMIT skinRequested(path);
+    // The skin reader judges the file's bytes; here only that it is a file.
+    if (QFileInfo(request->path).isFile())
+        Q_EMIT skinRequested(request->path);
 }
 
 } // namespace hv

@@ -13,12 +13,9 @@ namespace hv {
 
 // A lock file in the data folder says who owns it; a lock whose process is gone is taken over.
 // The owner listens on a local socket of the same user, named after the folder, for one line of
-// request; a later start writes it and leaves the folder untouched. The requests:
-//     show\n               come to the front
-//     open PATH\n          show the skin file at PATH and come to the front; PATH is UTF-8,
-//                          percent-encoded, and taken only as an absolute path to a regular file
-// Anything else, more than one line, a line longer than maxRequestSize or one that does not
-// arrive within a second is ignored.
+// request (ClockRequest); a later start writes it and leaves the folder untouched. A skin path is
+// taken only when it names a regular file. Anything else, more than one line, a line longer than
+// maxRequestSize or one that does not arrive within a second is ignored.
 class SystemInstanceGuard : public InstanceGuard
 {
     Q_OBJECT
@@ -32,7 +29,7 @@ public:
     // The same for every path to the folder, and different for each user.
     static QString serverName(const QString &dataDir);
     static QString lockFileName() { return QStringLiteral("hv.lock"); }
-    static QByteArray frontRequest() { return QByteArrayLiteral("show\n"); }
+    static QByteArray frontRequest();
     static QByteArray skinRequest(const QString &path);
     // Bytes of the longest request taken: a percent-encoded path of 4096 bytes, and room.
     static constexpr qsizetype maxRequestSize = 16 * 1024;
@@ -41,7 +38,6 @@ private:
     void listen();
     bool askOwner(const QByteArray &request) const;
     void readRequest(QLocalSocket &socket);
-    void takeRequest(const QByteArray &line);
 
     const QString m_serverName;
     QLockFile m_lock;
