@@ -1,0 +1,22 @@
+#pragma once
+
+#include "pictures.h"
+
+#include <vector>
+
+namespace hv::skingen {
+
+// The pictures of one demo skin; its work file names them as "<name>.bmp" beside it.
+struct DemoSkin
+{
+    QString name; // the skin's folder and work file name
+    std::vector<Picture> pictures;
+};
+
+// Every demo skin, by name.
+std::vector<DemoSkin> demoSkins();
+
+// The round clock: a dial cut out by the chip key, with the skin buttons on its ring.
+std::vector<Picture> analogDemoPictures();
+
+} // namespace hv::skingen
