@@ -1,0 +1,205 @@
+#include "common/saferead.h"
+#include "editor/document/skindocument.h"
+#include "editor/document/workfile.h"
+#include "skin/file/skinfile.h"
+#include "skin/file/skinloader.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+// The demo skins as the build makes them: drawn by hv_demogen, exported and packed by hvskin into
+// skins/ beside the clock. Each must load as itself, look as its committed reference, come out of the
+// archive as it went in, and be drawn the same on every run.
+class TestDemoSkins : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsWithoutFallback_data();
+    void loadsWithoutFallback();
+    void renderMatchesReference_data();
+    void renderMatchesReference();
+    void archiveUnpacksToTheSkinFiles();
+    void generatorDrawsEveryNamedPictureTheSameEachRun();
+
+private:
+    static QString skinFile(const QString &name) { return QDir(QStringLiteral(HV_DEMO_SKIN_DIR)).filePath(name); }
+};
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+Run run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    return hv::readFileSafely(path, qint64(1) << 26).bytes;
+}
+
+// Every file under the folder by its relative path, with its bytes.
+QMap<QString, QByteArray> tree(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), bytesOf(path));
+    }
+    return files;
+}
+
+} // namespace
+
+void TestDemoSkins::loadsWithoutFallback_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("dial");
+    QTest::newRow("analog") << u"analog.hm1"_s << QSize(208, 208);
+}
+
+void TestDemoSkins::loadsWithoutFallback()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, dial);
+    const std::optional<hv::SkinLoad> load = hv::loadSkinFile(skinFile(file));
+    QVERIFY(load);
+    QCOMPARE(load->reason, QString());
+    QCOMPARE(load->fault, hv::SkinLoadFault::None);
+    const hv::SkinModel &skin = load->model;
+    // Cut out by the key in the dial's top-left corner, which lies outside the round window.
+    QCOMPARE(skin.transparencyMode, 2);
+    QCOMPARE(skin.background[0].size(), dial);
+    QCOMPARE(skin.background[0].pixel(0, 0), qRgb(255, 0, 255));
+    QVERIFY(skin.background[0].pixel(dial.width() / 2, dial.height() / 2) != qRgb(255, 0, 255));
+    // A picture the work file names but the export could not read would leave its slot empty.
+    QCOMPARE(skin.digitImage[0].height(), skin.digitHeight[0]);
+    for (const hv::ButtonImage button : {hv::ButtonImage::Minimum, hv::ButtonImage::LockOn, hv::ButtonImage::LockOff,
+                                         hv::ButtonImage::Opt, hv::ButtonImage::End})
+        QCOMPARE(skin.buttonPicture(button).size(), QSize(48, 12));
+}
+
+void TestDemoSkins::renderMatchesReference_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("reference");
+    // Hands in every quarter, the second hand's counterweight on both sides, one- and two-digit dates.
+    QTest::newRow("analog morning") << u"analog.hm1"_s << u"2026-03-14 10:09:30"_s << u"analog-1009.png"_s;
+    QTest::newRow("analog night") << u"analog.hm1"_s << u"2026-12-25 03:40:07"_s << u"analog-0340.png"_s;
+    QTest::newRow("analog evening") << u"analog.hm1"_s << u"2026-07-01 18:25:52"_s << u"analog-1825.png"_s;
+}
+
+void TestDemoSkins::renderMatchesReference()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, at);
+    QFETCH(QString, reference);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath(u"out.png"_s);
+    const Run render = run(QStringLiteral(HVSKIN_PATH), {u"render"_s, skinFile(file), u"--at"_s, at, u"-o"_s, out});
+    QVERIFY2(render.exitCode == 0, qPrintable(render.errors));
+
+    const QImage actual = QImage(out).convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        QImage(QDir(QStringLiteral(HV_DEMO_REFERENCE_DIR)).filePath(reference)).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(actual.size(), expected.size());
+    // Antialiased edges may blend a little differently between machines; a hand or a digit out of
+    // place differs by far more.
+    constexpr int tolerance = 32;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            const int diff = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                       std::abs(qBlue(a) - qBlue(e))});
+            if (diff > tolerance) {
+                actual.save(dir.filePath(u"mismatch.png"_s));
+                dir.setAutoRemove(false);
+                QFAIL(qPrintable(u"pixel %1,%2 is #%3, the reference #%4 (render kept as %5)"_s.arg(x).arg(y)
+                                     .arg(uint(a & 0xffffff), 6, 16, QChar(u'0')).arg(uint(e & 0xffffff), 6, 16, QChar(u'0'))
+                                     .arg(dir.filePath(u"mismatch.png"_s))));
+            }
+        }
+    }
+}
+
+void TestDemoSkins::archiveUnpacksToTheSkinFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run unpack = run(QStringLiteral(HVSKIN_PATH),
+                           {u"unpack"_s, skinFile(u"horvane-demo.hvm"_s), dir.path(), u"--user"_s, u"demo"_s});
+    QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.errors));
+
+    QMap<QString, QByteArray> built = tree(QStringLiteral(HV_DEMO_SKIN_DIR));
+    built.remove(u"horvane-demo.hvm"_s);
+    const QMap<QString, QByteArray> unpacked = tree(dir.path());
+    QVERIFY(!built.isEmpty());
+    QCOMPARE(unpacked.keys(), built.keys());
+    for (auto it = built.cbegin(); it != built.cend(); ++it) {
+        const std::optional<hv::SkinFileRecord> original = hv::parseSkinFile(it.value());
+        std::optional<hv::SkinFileRecord> extracted = hv::parseSkinFile(unpacked.value(it.key()));
+        QVERIFY2(original && extracted, qPrintable(it.key()));
+        // The unpacker signs the head with the typed text and its own name; all else is the skin's.
+        QCOMPARE(extracted->userText, "Horvane demo skins demo"_ba);
+        extracted->userText = original->userText;
+        extracted->creatorText = original->creatorText;
+        extracted->reserved = original->reserved;
+        QVERIFY2(*extracted == *original, qPrintable(it.key()));
+        QCOMPARE(hv::serializeSkinFile(*extracted), it.value());
+    }
+}
+
+void TestDemoSkins::generatorDrawsEveryNamedPictureTheSameEachRun()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    for (const QTemporaryDir *dir : {&first, &second}) {
+        const Run generate = run(QStringLiteral(HV_DEMOGEN_PATH), {dir->path()});
+        QVERIFY2(generate.exitCode == 0, qPrintable(generate.errors));
+    }
+    const QMap<QString, QByteArray> pictures = tree(first.path());
+    QCOMPARE(tree(second.path()), pictures);
+
+    // Each committed work file names only pictures the generator draws, and uses all of them.
+    const QDir source(QStringLiteral(HV_DEMO_SOURCE_DIR));
+    QSet<QString> named;
+    for (const QString &skin : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto parsed = hv::parseWorkFile(bytesOf(source.filePath(skin + u'/' + skin + u".hs1"_s)));
+        QVERIFY2(std::holds_alternative<hv::SkinDocumentFields>(parsed), qPrintable(skin));
+        const auto &fields = std::get<hv::SkinDocumentFields>(parsed);
+        for (int entry = 0; entry < hv::skinFilePictureCount; ++entry) {
+            if (const QString &path = hv::picturePath(fields, entry); !path.isEmpty())
+                named.insert(skin + u'/' + path);
+        }
+    }
+    const QStringList drawn = pictures.keys();
+    QCOMPARE(named, QSet<QString>(drawn.begin(), drawn.end()));
+}
+
+QTEST_GUILESS_MAIN(TestDemoSkins)
+#include "tst_demoskins.moc"
