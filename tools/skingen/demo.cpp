@@ -3,7 +3,7 @@
 #include "canvas.h"
 #include "palette.h"
 
-#include <QtMath>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
