@@ -3,6 +3,16 @@
 
 pid=""
 extra_pids=()
+
+# A desktop session has one; without it Qt says so on standard error, which is not the clock's
+# line. Made in the given folder when the environment has none.
+own_runtime_dir() {
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$1/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+  fi
+}
+
 cleanup() {
   # The clock saves its files when it ends: let it finish before its folder goes.
   if [ -n "$pid" ]; then

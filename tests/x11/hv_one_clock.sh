@@ -12,11 +12,7 @@ scratch=$(mktemp -d)
 # shellcheck source=tests/x11/clocksession.sh
 . "$(dirname "$0")/clocksession.sh"
 trap 'cleanup; rm -rf "$scratch"' EXIT
-# A desktop session has one; without it Qt says so on standard error, which is not the clock's line.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  export XDG_RUNTIME_DIR=$scratch/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
+own_runtime_dir "$scratch"
 
 # Names, sizes, times and bytes of everything in the folder, the folder's own times included.
 folder_state() {

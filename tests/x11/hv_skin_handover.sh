@@ -15,11 +15,7 @@ scratch=$(mktemp -d)
 # shellcheck source=tests/x11/clocksession.sh
 . "$(dirname "$0")/clocksession.sh"
 trap 'cleanup; rm -rf "$scratch"' EXIT
-# A desktop session has one; without it Qt says so on standard error, which is not the clock's line.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  export XDG_RUNTIME_DIR=$scratch/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
+own_runtime_dir "$scratch"
 
 size() { geometry | cut -d' ' -f3-4; }
 on_top() {
