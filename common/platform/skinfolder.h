@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace hv {
 
@@ -18,6 +19,11 @@ QString chooseSkinFolder(const SkinFolderFacts &facts);
 
 // The facts as the file system and the desktop have them for a program in programDir.
 SkinFolderFacts observeSkinFolder(const QString &programDir);
+
+// Where the file chooser opens to pick a skin: the current skin's folder, else the user's skins
+// folder, else the first shipped skins folder; empty (the chooser's home folder) when none exists.
+QString skinChooserFolder(const QString &currentSkinFile, const QString &userSkinFolder,
+                          const QStringList &shippedSkinFolders);
 
 // Where the unpacker offers to put skins until the user picks another folder.
 QString defaultSkinFolder();

@@ -22,6 +22,21 @@ SkinFolderFacts observeSkinFolder(const QString &programDir)
                            QDir(dataHome).filePath(QStringLiteral("horvane/skins"))};
 }
 
+QString skinChooserFolder(const QString &currentSkinFile, const QString &userSkinFolder,
+                          const QStringList &shippedSkinFolders)
+{
+    QStringList candidates;
+    if (!currentSkinFile.isEmpty())
+        candidates.append(QFileInfo(currentSkinFile).absolutePath());
+    candidates.append(userSkinFolder);
+    candidates.append(shippedSkinFolders);
+    for (const QString &folder : std::as_const(candidates)) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return {};
+}
+
 QString defaultSkinFolder()
 {
     return chooseSkinFolder(observeSkinFolder(QCoreApplication::applicationDirPath()));

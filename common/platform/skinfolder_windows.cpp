@@ -1,5 +1,7 @@
 #include "common/platform/skinfolder.h"
 
+#include <QFileInfo>
+
 namespace hv {
 
 QString chooseSkinFolder(const SkinFolderFacts &)
@@ -10,6 +12,11 @@ QString chooseSkinFolder(const SkinFolderFacts &)
 SkinFolderFacts observeSkinFolder(const QString &)
 {
     return {};
+}
+
+QString skinChooserFolder(const QString &currentSkinFile, const QString &, const QStringList &)
+{
+    return currentSkinFile.isEmpty() ? QString() : QFileInfo(currentSkinFile).absolutePath();
 }
 
 QString defaultSkinFolder()

@@ -76,6 +76,37 @@ private Q_SLOTS:
         if (kind == u"read-only")
             QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+
+    void chooserStart_data()
+    {
+        QTest::addColumn<QString>("current"); // the current skin file, relative to the fixture
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("start");
+        const QStringList all{u"current"_s, u"user"_s, u"share2"_s}; // share1 is a file
+        QTest::newRow("the current skin's folder") << u"current/a.hm1"_s << all << u"current"_s;
+        QTest::newRow("current skin's folder gone") << u"gone/a.hm1"_s << all << u"user"_s;
+        QTest::newRow("no skin chosen yet") << QString() << all << u"user"_s;
+        QTest::newRow("nothing unpacked yet") << QString() << QStringList{u"share2"_s} << u"share2"_s;
+        QTest::newRow("nothing anywhere") << u"gone/a.hm1"_s << QStringList{} << QString();
+    }
+
+    // A skin is picked where skins are: never a missing folder, which would leave the chooser
+    // stranded in the home folder although skins are installed.
+    void chooserStart()
+    {
+        QFETCH(QString, current);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, start);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const QString &folder : existing)
+            QVERIFY(QDir().mkpath(dir.filePath(folder)));
+        writeBytes(dir.filePath(u"share1"_s), "a file where a folder was expected");
+        const QString chosen = hv::skinChooserFolder(current.isEmpty() ? QString() : dir.filePath(current),
+                                                     dir.filePath(u"user"_s),
+                                                     {dir.filePath(u"share1"_s), dir.filePath(u"share2"_s)});
+        QCOMPARE(chosen, start.isEmpty() ? QString() : dir.filePath(start));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSkinFolder)

@@ -1,4 +1,5 @@
 #include "../common/filebytes.h"
+#include "clock/ui/options/tfrm_open.h"
 #include "clock/ui/options/tfrm_opt.h"
 #include "clock/ui/options/timerinputpanel.h"
 #include "clock/ui/options/timerpagewidget.h"
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void skinHandedOverDuringTheDialogWins_data();
     void versionMessageClosesWhenTheDialogIsActivated();
     void autostartEntryGoesWhereTheDesktopLooks();
+    void skinChooserOpensInTheShippedSkins();
     void testPlaybackStopsAtTheNoticesOk();
     void okHandsTheEngineItsNewLists();
     void foreignListsKeepTheirBytes();
@@ -220,6 +222,35 @@ void TestFrmMainOptions::columnWidthsNotSavedAreWarned()
 
 // A later start hands a skin over while the dialog is open: the dialog's OK or Cancel must not
 // put its own skin back over it.
+// Before the user has unpacked or chosen any skin, the chooser shows the skins that came with the
+// programs, found through the desktop's data folders as an install puts them.
+void TestFrmMainOptions::skinChooserOpensInTheShippedSkins()
+{
+    const QString shipped = path(u"share/horvane/skins"_s);
+    QVERIFY(QDir().mkpath(shipped));
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("HOME", QFile::encodeName(path(u"home"_s)));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path(u"data"_s)));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(path(u"share"_s)));
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    QString opened;
+    withOptions(window, [&](Tfrm_opt &dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            if (auto *chooser = qobject_cast<Tfrm_open *>(QApplication::activeModalWidget())) {
+                opened = chooser->folder();
+                chooser->reject();
+            }
+        });
+        control<QAbstractButton>(dialog, u"skin_inputMain"_s).click();
+        dialog.reject();
+    });
+    qputenv("HOME", home);
+    qputenv("XDG_DATA_DIRS", dataDirs);
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(QDir(opened).canonicalPath(), QDir(shipped).canonicalPath());
+}
+
 void TestFrmMainOptions::skinHandedOverDuringTheDialogWins()
 {
     QFETCH(bool, ok);

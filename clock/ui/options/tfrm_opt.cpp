@@ -4,6 +4,8 @@
 #include "clock/core/language/languagetable.h"
 #include "clock/core/options/optionslines.h"
 #include "clock/core/window/windowopacity.h"
+#include "common/platform/skinfolder.h"
+#include "common/shippedfiles.h"
 #include "clock/platform/shell.h"
 #include "clock/ui/controlcaptions.h"
 #include "clock/ui/dialogfont.h"
@@ -24,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -260,13 +263,24 @@ void Tfrm_opt::showNotice(const Notice &notice)
     m_host.showNotice(notice);
 }
 
+QStringList Tfrm_opt::shippedSkinFolders() const
+{
+    QStringList folders;
+    const QStringList dataDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString &folder : shippedDataFolders(m_opening.programDir, dataDirs))
+        folders.append(QDir(folder).filePath(QStringLiteral("skins")));
+    return folders;
+}
+
 std::optional<QString> Tfrm_opt::chooseFile(FilePurpose purpose, const QString &filter)
 {
-    // The purpose only tells the page where the path goes; the page puts it there.
-    Q_UNUSED(purpose);
+    // The purpose tells the page where the path goes; the page puts it there. A skin is looked for
+    // where skins are kept rather than in the home folder.
     Settings &settings = m_opening.settings;
     FileChooserOpening opening;
     opening.filter = filter;
+    if (purpose == FilePurpose::MainSkin)
+        opening.startFolder = skinChooserFolder(settings.skinFileMain, defaultSkinFolder(), shippedSkinFolders());
     opening.fileMCI = settings.fileMCI;
     opening.fileSkin = settings.fileSkin;
     opening.font = m_language.font1();

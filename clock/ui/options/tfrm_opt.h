@@ -71,6 +71,8 @@ private:
     void opt_btnVersionClick();
     // OK: writes or removes the desktop session's start entry; a failure is told.
     void applyAutostart();
+    // The skins shipped with the programs, where an install or the build tree keeps them.
+    QStringList shippedSkinFolders() const;
 
     const LanguageTable &m_language;
     OptionsHost &m_host;
