@@ -72,11 +72,22 @@ click_ok() {
   xdotool mousemove $((x + w / 2)) $((y + h - 20)) click 1
 }
 
+# Like wait_until, for up to the given seconds however long each try takes on a loaded machine.
+wait_seconds() {
+  local until=$(($(date +%s) + $1))
+  shift
+  while [ "$(date +%s)" -le "$until" ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Alarms of a timer record: two shows of the message, each closed by a key.
 check_alarm_messages() {
   local lang=$1 caption=$2 n msg
   for n in 1 2; do
-    wait_until shown "$caption" || fail "$lang: alarm $n showed no message"
+    wait_seconds 20 shown "$caption" || fail "$lang: alarm $n showed no message"
     msg=$(found "$caption")
     sleep 0.3
     xprop -id "$msg" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE \
@@ -99,8 +110,9 @@ for lang in en ja; do
   else
     langfile=$(dirname "$hv")/lang_hv_japanese.str caption='^標準 タイマー \(No\.[12]\)$'
   fi
-  # Due after the clock has surely started, a sanitizer build on a slow machine included.
-  { record_in 6 one; record_in 12 two; } > "$data/s001Stan.dat"
+  # Due after the clock has surely started, a sanitizer build on a slow machine included, and
+  # far enough apart that the first message is checked and closed before the second alarm.
+  { record_in 7 one; record_in 17 two; } > "$data/s001Stan.dat"
   write_settings 300 200 hvSaveLimit=0 "langFileName=$langfile"
   start_clock
   check_alarm_messages "$lang" "$caption"
