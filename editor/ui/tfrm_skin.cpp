@@ -1,5 +1,7 @@
 #include "editor/ui/tfrm_skin.h"
 
+#include "common/guidepage.h"
+#include "common/shippedfiles.h"
 #include "editor/document/editorplacement.h"
 #include "editor/document/skinexport.h"
 #include "editor/document/workfile.h"
@@ -17,12 +19,12 @@
 #include "editor/ui/tfrm_str1.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -72,11 +74,13 @@ QAction *addItem(QMenu *menu, const QString &name, const QString &caption)
 
 } // namespace
 
-Tfrm_skin::Tfrm_skin(EditorDesktop &desktop, QRandomGenerator &random, QString programDir, QWidget *parent)
+Tfrm_skin::Tfrm_skin(EditorDesktop &desktop, QRandomGenerator &random, QString programDir,
+                     QLocale::Language systemLanguage, QWidget *parent)
     : QMainWindow(parent)
     , m_desktop(desktop)
     , m_random(random)
     , m_programDir(std::move(programDir))
+    , m_systemLanguage(systemLanguage)
 {
     setObjectName(u"frm_skin"_s);
     setWindowTitle(QString::fromUtf16(skinWindowTitle));
@@ -244,10 +248,19 @@ void Tfrm_skin::format_main_Click()
 
 void Tfrm_skin::ver_help_Click()
 {
-    // Without the guide there is nothing to open, and nothing to say about it.
-    const QString guide = QDir(m_programDir).filePath(u"help/hs_create.html"_s);
-    if (QFileInfo(guide).isFile())
+    const QStringList folders =
+        shippedDataFolders(m_programDir, QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+    const QString guide = guidePage(folders, u"hs_create", m_systemLanguage == QLocale::Japanese);
+    if (!guide.isEmpty()) {
         m_desktop.openUrl(QUrl::fromLocalFile(guide));
+        return;
+    }
+    QStringList places;
+    for (const QString &folder : guideFolders(folders))
+        places.append(QDir::toNativeSeparators(folder));
+    m_desktop.showMessage(this, EditorDesktop::MessageKind::Error, u"ヘルプ"_s,
+                          u"ヘルプ (hs_create.html) が見つかりません。次のフォルダーを探しました：\n"_s
+                              + places.join(u'\n'));
 }
 
 void Tfrm_skin::ver_homepage_Click()

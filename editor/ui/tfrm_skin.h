@@ -3,6 +3,7 @@
 #include "clock/platform/systemtimesource.h"
 #include "editor/document/skindocument.h"
 
+#include <QLocale>
 #include <QMainWindow>
 
 #include <functional>
@@ -32,8 +33,10 @@ class Tfrm_skin : public QMainWindow
     Q_OBJECT
 
 public:
-    // programDir holds the help folder; random draws each export's marker.
-    Tfrm_skin(EditorDesktop &desktop, QRandomGenerator &random, QString programDir, QWidget *parent = nullptr);
+    // The guide is looked for from programDir as the shipped files are, in Japanese on a Japanese
+    // system; random draws each export's marker.
+    Tfrm_skin(EditorDesktop &desktop, QRandomGenerator &random, QString programDir,
+              QLocale::Language systemLanguage = QLocale::system().language(), QWidget *parent = nullptr);
     ~Tfrm_skin() override;
 
     SkinDocument &document() { return m_document; }
@@ -74,6 +77,7 @@ private:
     EditorDesktop &m_desktop;
     QRandomGenerator &m_random;
     const QString m_programDir;
+    const QLocale::Language m_systemLanguage;
     SkinDocument m_document;
     QLabel *m_label = nullptr;
     SystemTimeSource m_clock;

@@ -40,15 +40,15 @@ private:
 
 void TestLanguageFiles::keyTableHasEveryValueOnce()
 {
-    // Four font values and 157 texts.
-    QCOMPARE(hv::languageKeyCount, size_t(161));
+    // Four font values and 160 texts.
+    QCOMPARE(hv::languageKeyCount, size_t(164));
     QSet<QString> names;
     int numbers = 0;
     for (const hv::LanguageKeyInfo &key : hv::languageKeys) {
         names.insert(str(key.key).toLower());
         numbers += key.type == hv::LanguageValue::Number;
     }
-    QCOMPARE(names.size(), 161);
+    QCOMPARE(names.size(), 164);
     QCOMPARE(numbers, 2);
 }
 

@@ -1,5 +1,6 @@
 // The skin editor's main window on the offscreen platform, with the desktop's dialogs answered by
 // a fake: its controls, the part dialogs it opens, work files, reset, export and the help menu.
+#include "../common/guidefolders.h"
 #include "documentfixture.h"
 #include "fakeeditordesktop.h"
 
@@ -225,19 +226,54 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(editor.path(u"missing/main.hm1"_s)));
     }
 
-    void helpMenu()
+    // The guide is looked for as the clock's is; the system's language picks its Japanese page,
+    // the English page stands in for a missing one, and without any page a message names the
+    // folders looked in.
+    void helpOpensTheGuide_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("japaneseSystem");
+        QTest::addColumn<QString>("opened");
+
+        const QStringList both{u"prog/bin/help/hs_create.html"_s, u"prog/bin/help/hs_create.ja.html"_s};
+        QTest::newRow("beside the program") << both << false << u"prog/bin/help/hs_create.html"_s;
+        QTest::newRow("japanese") << both << true << u"prog/bin/help/hs_create.ja.html"_s;
+        QTest::newRow("installed, japanese missing")
+            << QStringList{u"prog/share/horvane/help/hs_create.html"_s, u"xdg/horvane/help/hs_create.ja.html"_s}
+            << true << u"prog/share/horvane/help/hs_create.html"_s;
+        QTest::newRow("user's data folder") << QStringList{u"home/horvane/help/hs_create.ja.html"_s} << true
+                                            << u"home/horvane/help/hs_create.ja.html"_s;
+        QTest::newRow("only the clock's page") << QStringList{u"prog/bin/help/index.html"_s} << false << QString();
+        QTest::newRow("none") << QStringList() << true << QString();
+    }
+
+    void helpOpensTheGuide()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, japaneseSystem);
+        QFETCH(QString, opened);
+        const GuideFolders folders(files);
+        FakeEditorDesktop desktop;
+        QRandomGenerator random(7);
+        Tfrm_skin window(desktop, random, folders.programDir(), japaneseSystem ? QLocale::Japanese : QLocale::English);
+        window.findChild<QAction *>(u"ver_help"_s)->trigger();
+        if (!opened.isEmpty()) {
+            QCOMPARE(desktop.openedUrls, QList<QUrl>{QUrl::fromLocalFile(folders.path(opened))});
+            QVERIFY(desktop.messages.isEmpty());
+            return;
+        }
+        QVERIFY(desktop.openedUrls.isEmpty());
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages.front().kind, EditorDesktop::MessageKind::Error);
+        QCOMPARE(desktop.messages.front().caption, u"ヘルプ"_s);
+        QCOMPARE(desktop.messages.front().text,
+                 u"ヘルプ (hs_create.html) が見つかりません。次のフォルダーを探しました：\n"_s
+                     + folders.helpFolders().join(u'\n'));
+    }
+
+    void otherHelpItems()
     {
         Editor editor;
-        editor.trigger(u"ver_help"_s); // no guide beside the program: nothing happens
-        QVERIFY(editor.desktop.openedUrls.isEmpty());
-        QVERIFY(editor.desktop.messages.isEmpty());
-        QVERIFY(QDir(editor.folder.path()).mkdir(u"help"_s));
-        QFile guide(editor.path(u"help/hs_create.html"_s));
-        QVERIFY(guide.open(QIODevice::WriteOnly));
-        guide.close();
-        editor.trigger(u"ver_help"_s);
-        QCOMPARE(editor.desktop.openedUrls, QList<QUrl>{QUrl::fromLocalFile(guide.fileName())});
-
         editor.trigger(u"ver_homepage"_s);
         QCOMPARE(editor.desktop.openedUrls.last(), QUrl(QString::fromUtf16(editorHomePage)));
 

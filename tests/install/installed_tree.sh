@@ -14,13 +14,19 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The files under the prefix, one a line, sorted. The desktop's files come with the dist folder.
+# The files under the prefix, one a line, sorted. The desktop's files come with the dist folder;
+# the guide's pictures are whatever docs/guide/images holds.
 expected_files() {
   local source=$1 id n
   {
     printf '%s\n' bin/hv bin/hs_create bin/hs_setup bin/hs_compress bin/hvskin lib/horvane/libhvmedia.so \
       share/horvane/lang_hv_english.str share/horvane/lang_hv_japanese.str \
-      share/horvane/skins/analog.hm1 share/horvane/skins/horvane-demo.hvm
+      share/horvane/skins/analog.hm1 share/horvane/skins/horvane-demo.hvm \
+      share/horvane/help/index.html share/horvane/help/index.ja.html \
+      share/horvane/help/hs_create.html share/horvane/help/hs_create.ja.html share/horvane/help/guide.css
+    if [ -d "$source/docs/guide/images" ]; then
+      (cd "$source/docs/guide" && find images -type f | sed 's|^|share/horvane/help/|')
+    fi
     if [ -d "$source/dist" ]; then
       for id in Clock SkinEditor SkinSetup SkinCompress; do
         echo "share/applications/org.horvane.$id.desktop"

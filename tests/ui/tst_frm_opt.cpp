@@ -5,6 +5,7 @@
 #include "clock/ui/options/tfrm_opt.h"
 #include "common/inidocument.h"
 #include "../common/filebytes.h"
+#include "../common/guidefolders.h"
 #include "fakeoptionshost.h"
 
 #include <QAbstractButton>
@@ -75,7 +76,8 @@ private Q_SLOTS:
     void autostartBox_data();
     void autostartBox();
     void autostartFailureIsTold();
-    void helpOpensTheGuideWhenPresent();
+    void helpOpensTheGuide_data();
+    void helpOpensTheGuide();
 
 private:
     std::unique_ptr<Tfrm_opt> open();
@@ -91,6 +93,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_languagePath;
+    QString m_programDir;
     LanguageTable m_language;
     FakeOptionsHost m_host;
     Settings m_settings;
@@ -100,6 +103,7 @@ void TestFrmOpt::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_languagePath = QDir(m_dir->path()).filePath(u"test.str"_s);
+    m_programDir = m_dir->path();
     IniDocument ini;
     for (const CtrlsKey &key : ctrlsKeys(CaptionForm::Options)) {
         if (!key.width)
@@ -139,7 +143,7 @@ std::unique_ptr<Tfrm_opt> TestFrmOpt::open(const std::array<QStringList, 4> &tim
     opening.launcher = {u"/bin/sh"_s};
     opening.dataDir = m_dir->path();
     opening.languagePath = m_languagePath;
-    opening.programDir = m_dir->path();
+    opening.programDir = m_programDir;
     opening.screen = QSize(1920, 1080);
     opening.clockWindow = QSize(200, 100);
     return std::make_unique<Tfrm_opt>(opening, m_language, m_host);
@@ -442,21 +446,54 @@ void TestFrmOpt::autostartFailureIsTold()
     QVERIFY(QFileInfo(file).isDir());
 }
 
-void TestFrmOpt::helpOpensTheGuideWhenPresent()
+// The guide is looked for beside the program, in the installed share folder and in the desktop's
+// data folders; its Japanese page goes with the Japanese language file, the English page stands in
+// for a missing one, and without any page a message names the folders looked in.
+void TestFrmOpt::helpOpensTheGuide_data()
 {
-    {
-        const auto dialog = open();
-        control<QAbstractButton>(*dialog, u"opt_btnHelp"_s)->click();
-        QVERIFY(m_host.shellDoor.calls.isEmpty());
-    }
-    QVERIFY(QDir(m_dir->path()).mkpath(u"help"_s));
-    const QString guide = QDir(m_dir->path()).filePath(u"help/index.html"_s);
-    QFile file(guide);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("languageFile");
+    QTest::addColumn<QString>("opened");
+
+    const QStringList both{u"prog/bin/help/index.html"_s, u"prog/bin/help/index.ja.html"_s};
+    QTest::newRow("beside the program") << both << u"test.str"_s << u"prog/bin/help/index.html"_s;
+    QTest::newRow("japanese") << both << u"lang_hv_japanese.str"_s << u"prog/bin/help/index.ja.html"_s;
+    QTest::newRow("english named") << both << u"lang_hv_english.str"_s << u"prog/bin/help/index.html"_s;
+    QTest::newRow("installed, japanese missing")
+        << QStringList{u"prog/share/horvane/help/index.html"_s, u"xdg/horvane/help/index.ja.html"_s}
+        << u"lang_hv_japanese.str"_s << u"prog/share/horvane/help/index.html"_s;
+    QTest::newRow("desktop data folder")
+        << QStringList{u"xdg/horvane/help/index.html"_s, u"xdg/horvane/help/index.ja.html"_s}
+        << u"lang_hv_japanese.str"_s << u"xdg/horvane/help/index.ja.html"_s;
+    QTest::newRow("only the editor's page")
+        << QStringList{u"prog/bin/help/hs_create.html"_s} << u"test.str"_s << QString();
+    QTest::newRow("none") << QStringList() << u"lang_hv_japanese.str"_s << QString();
+}
+
+void TestFrmOpt::helpOpensTheGuide()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, languageFile);
+    QFETCH(QString, opened);
+    const GuideFolders folders(files);
+    m_programDir = folders.programDir();
+    const QString languagePath = folders.path(languageFile);
+    QVERIFY(QFile::copy(m_languagePath, languagePath));
+    m_languagePath = languagePath;
+
     const auto dialog = open();
     control<QAbstractButton>(*dialog, u"opt_btnHelp"_s)->click();
-    QCOMPARE(m_host.shellDoor.calls, QStringList{u"open "_s + guide});
+    if (!opened.isEmpty()) {
+        QCOMPARE(m_host.shellDoor.calls, QStringList{u"open "_s + folders.path(opened)});
+        QVERIFY(m_host.notices.empty());
+        return;
+    }
+    QVERIFY(m_host.shellDoor.calls.isEmpty());
+    QCOMPARE(m_host.notices.size(), size_t(1));
+    const MessageTexts &texts = m_host.notices.front().texts;
+    QCOMPARE(texts.caption, u"Help"_s);
+    QCOMPARE(texts.line1, u"The guide was not found in these folders:"_s);
+    QCOMPARE(texts.line2, folders.helpFolders().join(u", "_s));
 }
 
 QTEST_MAIN(TestFrmOpt)

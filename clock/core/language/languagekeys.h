@@ -200,6 +200,9 @@ inline constexpr LanguageKeyInfo languageKeys[] = {
     {u"opt", u"langOptAutostartNotSave1", u"The desktop session's start entry could not be changed:"},
     {u"opt", u"langOptAutostartNotSave3", u"The other options were taken over."},
     {u"opt", u"langOptAutostartNotSaveC", u"Start with the desktop session"},
+    {u"opt", u"langOptHelpMissing1", u"The guide was not found in these folders:"},
+    {u"opt", u"langOptHelpMissing3", u"Installing Horvane again brings it back."},
+    {u"opt", u"langOptHelpMissingC", u"Help"},
 };
 // clang-format on
 

@@ -19,7 +19,7 @@ struct OptionsOpening
     QStringList launcher;
     QString dataDir;      // where the remembered column widths are kept
     QString languagePath; // resolved: the dialog's captions come from it
-    QString programDir;   // the guide lies in help/ beside the program
+    QString programDir;   // the guide is looked for from it, as the shipped files are
     QSize screen;
     QSize clockWindow;
     double displayScale = 1.0;

@@ -19,6 +19,8 @@
 #include "clock/ui/options/tfrm_open.h"
 #include "clock/ui/options/timermenus.h"
 #include "clock/ui/options/timerpagewidget.h"
+#include "common/guidepage.h"
+#include "common/shippedfiles.h"
 
 #include <QDir>
 #include <QEvent>
@@ -237,10 +239,20 @@ void Tfrm_opt::changeEvent(QEvent *event)
 
 void Tfrm_opt::opt_btnHelpClick()
 {
-    // The guide is optional: without it the button does nothing.
-    const QString guide = QDir(m_opening.programDir).filePath(QStringLiteral("help/index.html"));
-    if (QFileInfo(guide).isFile())
+    const QStringList folders = shippedDataFolders(
+        m_opening.programDir, QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+    const bool japanese = QFileInfo(m_opening.languagePath).fileName() == languageFileJapaneseName;
+    const QString guide = guidePage(folders, u"index", japanese);
+    if (!guide.isEmpty()) {
         m_host.shell().open(guide);
+        return;
+    }
+    QStringList places;
+    for (const QString &folder : guideFolders(folders))
+        places.append(QDir::toNativeSeparators(folder));
+    const MessageTexts texts{m_language.text(u"langOptHelpMissingC"), m_language.text(u"langOptHelpMissing1"),
+                             places.join(QStringLiteral(", ")), m_language.text(u"langOptHelpMissing3")};
+    m_host.showNotice(Notice{texts, warningIcon, true});
 }
 
 void Tfrm_opt::opt_btnVersionClick()
