@@ -21,7 +21,8 @@ expected_files() {
   {
     printf '%s\n' bin/hv bin/hs_create bin/hs_setup bin/hs_compress bin/hvskin lib/horvane/libhvmedia.so \
       share/horvane/lang_hv_english.str share/horvane/lang_hv_japanese.str \
-      share/horvane/skins/analog.hm1 share/horvane/skins/horvane-demo.hvm \
+      share/horvane/skins/analog.hm1 share/horvane/skins/daynight.hm1 share/horvane/skins/digital.hm1 \
+      share/horvane/skins/horvane-demo.hvm \
       share/horvane/help/index.html share/horvane/help/index.ja.html \
       share/horvane/help/hs_create.html share/horvane/help/hs_create.ja.html share/horvane/help/guide.css
     if [ -d "$source/docs/guide/images" ]; then

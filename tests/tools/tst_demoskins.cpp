@@ -3,6 +3,7 @@
 #include "editor/document/workfile.h"
 #include "skin/file/skinfile.h"
 #include "skin/file/skinloader.h"
+#include "skin/render/skinbuttons.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,51 +75,123 @@ QMap<QString, QByteArray> tree(const QString &folder)
 void TestDemoSkins::loadsWithoutFallback_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QSize>("dial");
-    QTest::newRow("analog") << u"analog.hm1"_s << QSize(208, 208);
+    QTest::addColumn<QSize>("face");
+    QTest::addColumn<QList<int>>("buttons"); // the skin buttons in use, as SkinButton
+    QTest::addColumn<QSize>("buttonFrame");
+    using B = hv::SkinButton;
+    QTest::newRow("analog") << u"analog.hm1"_s << QSize(208, 208)
+                            << QList<int>{int(B::Minimum), int(B::Lock), int(B::Opt), int(B::End)} << QSize(16, 12);
+    QTest::newRow("digital") << u"digital.hm1"_s << QSize(492, 150)
+                             << QList<int>{int(B::Move), int(B::Launcher), int(B::Minimum), int(B::Start), int(B::Stop),
+                                           int(B::Top), int(B::Lock), int(B::Opt), int(B::End)}
+                             << QSize(30, 22);
 }
 
 void TestDemoSkins::loadsWithoutFallback()
 {
     QFETCH(QString, file);
-    QFETCH(QSize, dial);
+    QFETCH(QSize, face);
+    QFETCH(QList<int>, buttons);
+    QFETCH(QSize, buttonFrame);
     const std::optional<hv::SkinLoad> load = hv::loadSkinFile(skinFile(file));
     QVERIFY(load);
     QCOMPARE(load->reason, QString());
     QCOMPARE(load->fault, hv::SkinLoadFault::None);
     const hv::SkinModel &skin = load->model;
-    // Cut out by the key in the dial's top-left corner, which lies outside the round window.
+    // Cut out by the key in the face's top-left corner, which lies outside its rounded edge.
     QCOMPARE(skin.transparencyMode, 2);
-    QCOMPARE(skin.background[0].size(), dial);
+    QCOMPARE(skin.background[0].size(), face);
     QCOMPARE(skin.background[0].pixel(0, 0), qRgb(255, 0, 255));
-    QVERIFY(skin.background[0].pixel(dial.width() / 2, dial.height() / 2) != qRgb(255, 0, 255));
-    // A picture the work file names but the export could not read would leave its slot empty.
-    QCOMPARE(skin.digitImage[0].height(), skin.digitHeight[0]);
-    for (const hv::ButtonImage button : {hv::ButtonImage::Minimum, hv::ButtonImage::LockOn, hv::ButtonImage::LockOff,
-                                         hv::ButtonImage::Opt, hv::ButtonImage::End})
-        QCOMPARE(skin.buttonPicture(button).size(), QSize(48, 12));
+    QVERIFY(skin.background[0].pixel(face.width() / 2, face.height() / 2) != qRgb(255, 0, 255));
+
+    // A picture the work file names but the export could not read would leave a placeholder in its
+    // slot: every glyph set a display draws with holds a strip of exactly its cells.
+    QList<int> digitSets;
+    for (size_t k = 0; k < size_t(hv::digitDisplayCount); ++k) {
+        if (skin.digitMode[k] != hv::DisplayOff && !skin.digitFormat[k].isEmpty())
+            digitSets.append(skin.digitSet[k]);
+    }
+    if (skin.countdownMode != hv::DisplayOff)
+        digitSets.append(skin.countdownSet);
+    for (const int set : std::as_const(digitSets)) {
+        const auto k = size_t(set - 1);
+        QVERIFY2(k < size_t(hv::glyphSetCount), qPrintable(u"digit set %1"_s.arg(set)));
+        QCOMPARE(skin.digitImage[k].size(), QSize(10 * skin.digitWidth[k] + skin.slashWidth[k] + 2 * skin.colonWidth[k],
+                                                  skin.digitHeight[k]));
+    }
+    for (size_t k = 0; k < size_t(hv::stringDisplayCount); ++k) {
+        if (skin.stringMode[k] == hv::DisplayOff || skin.stringFormat[k].isEmpty())
+            continue;
+        const auto set = size_t(skin.stringSet[k] - 1);
+        QVERIFY(set < size_t(hv::glyphSetCount));
+        QCOMPARE(skin.stringImage[set].size(),
+                 QSize(7 * skin.weekWidth[set] + 3 * skin.symbolWidth[set], skin.stringHeight[set]));
+    }
+
+    // The buttons in use show every picture their states can ask for, three frames wide, and sit
+    // on the face apart from each other.
+    QList<int> inUse;
+    QList<QRect> areas;
+    for (int i = 0; i < hv::skinButtonCount; ++i) {
+        const auto button = hv::SkinButton(i);
+        if (skin.use(button) != 1)
+            continue;
+        inUse.append(i);
+        for (const int countdown : {0, 1, 2, 3, 4}) {
+            for (const int flag : {0, 1}) {
+                const hv::ButtonContext context{hv::CountdownState(countdown), flag, flag};
+                const hv::ButtonImage shown = hv::shownPicture(button, context);
+                QVERIFY2(skin.buttonPicture(shown).size() == QSize(3 * buttonFrame.width(), buttonFrame.height()),
+                         qPrintable(u"button %1 picture %2"_s.arg(i).arg(int(shown))));
+            }
+        }
+        const QRect area = hv::buttonArea(skin, button);
+        QVERIFY2(skin.background[0].rect().contains(area), qPrintable(u"button %1"_s.arg(i)));
+        for (const QRect &other : std::as_const(areas))
+            QVERIFY2(!other.intersects(area), qPrintable(u"button %1"_s.arg(i)));
+        areas.append(area);
+    }
+    QCOMPARE(inUse, buttons);
 }
 
 void TestDemoSkins::renderMatchesReference_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("at");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("reference");
     // Hands in every quarter, the second hand's counterweight on both sides, one- and two-digit dates.
-    QTest::newRow("analog morning") << u"analog.hm1"_s << u"2026-03-14 10:09:30"_s << u"analog-1009.png"_s;
-    QTest::newRow("analog night") << u"analog.hm1"_s << u"2026-12-25 03:40:07"_s << u"analog-0340.png"_s;
-    QTest::newRow("analog evening") << u"analog.hm1"_s << u"2026-07-01 18:25:52"_s << u"analog-1825.png"_s;
+    QTest::newRow("analog morning") << u"analog.hm1"_s << u"2026-03-14 10:09:30"_s << QStringList()
+                                    << u"analog-1009.png"_s;
+    QTest::newRow("analog night") << u"analog.hm1"_s << u"2026-12-25 03:40:07"_s << QStringList()
+                                  << u"analog-0340.png"_s;
+    QTest::newRow("analog evening") << u"analog.hm1"_s << u"2026-07-01 18:25:52"_s << QStringList()
+                                    << u"analog-1825.png"_s;
+    // Together every digit of the time and date sets; the blinking colon's dark half; the PM mark of
+    // the 12-hour reading; a running countdown in place of the weekday and year, with Pause hovered
+    // and Stop lit.
+    QTest::newRow("digital morning") << u"digital.hm1"_s << u"2026-03-14 10:26:39"_s << QStringList()
+                                     << u"digital-1026.png"_s;
+    QTest::newRow("digital night, colon off") << u"digital.hm1"_s << u"2026-12-25 03:47:58.600"_s
+                                              << QStringList{u"--set"_s, u"colonFrash=1"_s} << u"digital-0347.png"_s;
+    QTest::newRow("digital evening, 12 hours") << u"digital.hm1"_s << u"2026-07-01 20:58:16"_s
+                                               << QStringList{u"--set"_s, u"hourHalf=1"_s} << u"digital-2058.png"_s;
+    QTest::newRow("digital countdown") << u"digital.hm1"_s << u"2026-03-14 19:09:30"_s
+                                       << QStringList{u"--countdown"_s, u"2:5278"_s, u"--cursor"_s, u"130,127"_s}
+                                       << u"digital-countdown.png"_s;
 }
 
 void TestDemoSkins::renderMatchesReference()
 {
     QFETCH(QString, file);
     QFETCH(QString, at);
+    QFETCH(QStringList, options);
     QFETCH(QString, reference);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString out = dir.filePath(u"out.png"_s);
-    const Run render = run(QStringLiteral(HVSKIN_PATH), {u"render"_s, skinFile(file), u"--at"_s, at, u"-o"_s, out});
+    const Run render = run(QStringLiteral(HVSKIN_PATH),
+                           QStringList{u"render"_s, skinFile(file), u"--at"_s, at, u"-o"_s, out} + options);
     QVERIFY2(render.exitCode == 0, qPrintable(render.errors));
 
     const QImage actual = QImage(out).convertToFormat(QImage::Format_RGB32);

@@ -85,7 +85,7 @@ std::vector<Picture> analogDemoPictures()
 
 std::vector<DemoSkin> demoSkins()
 {
-    return {{u"analog"_s, analogDemoPictures()}};
+    return {{u"analog"_s, analogDemoPictures()}, {u"digital"_s, digitalDemoPictures()}};
 }
 
 } // namespace hv::skingen

@@ -18,5 +18,7 @@ std::vector<DemoSkin> demoSkins();
 
 // The round clock: a dial cut out by the chip key, with the skin buttons on its ring.
 std::vector<Picture> analogDemoPictures();
+// The wide amber clock: segment digits on smoked glass, a row of nine keys below.
+std::vector<Picture> digitalDemoPictures();
 
 } // namespace hv::skingen
