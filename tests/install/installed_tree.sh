@@ -20,7 +20,7 @@ expected_files() {
   {
     printf '%s\n' bin/hv bin/hs_create bin/hs_setup bin/hs_compress bin/hvskin lib/horvane/libhvmedia.so \
       share/horvane/lang_hv_english.str share/horvane/lang_hv_japanese.str \
-      share/horvane/skins/analog.hm1 share/horvane/skins/horvane-demo.hvm
+      share/horvane/skins/analog.hm1 share/horvane/skins/daynight.hm1 share/horvane/skins/horvane-demo.hvm
     if [ -d "$source/dist" ]; then
       for id in Clock SkinEditor SkinSetup SkinCompress; do
         echo "share/applications/org.horvane.$id.desktop"

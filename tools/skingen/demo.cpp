@@ -85,7 +85,7 @@ std::vector<Picture> analogDemoPictures()
 
 std::vector<DemoSkin> demoSkins()
 {
-    return {{u"analog"_s, analogDemoPictures()}};
+    return {{u"analog"_s, analogDemoPictures()}, {u"daynight"_s, daynightDemoPictures()}};
 }
 
 } // namespace hv::skingen

@@ -18,5 +18,7 @@ std::vector<DemoSkin> demoSkins();
 
 // The round clock: a dial cut out by the chip key, with the skin buttons on its ring.
 std::vector<Picture> analogDemoPictures();
+// The small landscape clock whose scene follows the time of day.
+std::vector<Picture> daynightDemoPictures();
 
 } // namespace hv::skingen
