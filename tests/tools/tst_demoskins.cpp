@@ -4,6 +4,7 @@
 #include "skin/file/skinfile.h"
 #include "skin/file/skinloader.h"
 #include "skin/render/skinbuttons.h"
+#include "skin/render/framecomposer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +30,9 @@ private Q_SLOTS:
     void loadsWithoutFallback();
     void renderMatchesReference_data();
     void renderMatchesReference();
+    void daynightHoldsItsScenesInOneOutline();
+    void daynightFollowsItsSchedule_data();
+    void daynightFollowsItsSchedule();
     void archiveUnpacksToTheSkinFiles();
     void generatorDrawsEveryNamedPictureTheSameEachRun();
 
@@ -70,6 +75,29 @@ QMap<QString, QByteArray> tree(const QString &folder)
     return files;
 }
 
+// The daynight skin as the clock loads it; nothing when the load falls back to the built-in skin.
+std::optional<hv::SkinModel> loadDaynight(const QString &path)
+{
+    std::optional<hv::SkinLoad> load = hv::loadSkinFile(path);
+    if (!load || !load->reason.isEmpty() || load->fault != hv::SkinLoadFault::None)
+        return std::nullopt;
+    return std::move(load->model);
+}
+
+// The background number whose picture the committed work file names "daynight-<scene>.bmp"; -1 if none.
+int daynightScene(const QString &scene)
+{
+    const QString path = QStringLiteral(HV_DEMO_SOURCE_DIR) + u"/daynight/daynight.hs1"_s;
+    const auto parsed = hv::parseWorkFile(bytesOf(path));
+    if (!std::holds_alternative<hv::SkinDocumentFields>(parsed))
+        return -1;
+    for (int number = 0; number < hv::backgroundCount; ++number) {
+        if (hv::picturePath(std::get<hv::SkinDocumentFields>(parsed), number) == u"daynight-%1.bmp"_s.arg(scene))
+            return number;
+    }
+    return -1;
+}
+
 } // namespace
 
 void TestDemoSkins::loadsWithoutFallback_data()
@@ -85,6 +113,8 @@ void TestDemoSkins::loadsWithoutFallback_data()
                              << QList<int>{int(B::Move), int(B::Launcher), int(B::Minimum), int(B::Start), int(B::Stop),
                                            int(B::Top), int(B::Lock), int(B::Opt), int(B::End)}
                              << QSize(30, 22);
+    QTest::newRow("daynight") << u"daynight.hm1"_s << QSize(192, 124)
+                              << QList<int>{int(B::Minimum), int(B::Lock), int(B::Opt), int(B::End)} << QSize(16, 12);
 }
 
 void TestDemoSkins::loadsWithoutFallback()
@@ -179,6 +209,13 @@ void TestDemoSkins::renderMatchesReference_data()
     QTest::newRow("digital countdown") << u"digital.hm1"_s << u"2026-03-14 19:09:30"_s
                                        << QStringList{u"--countdown"_s, u"2:5278"_s, u"--cursor"_s, u"130,127"_s}
                                        << u"digital-countdown.png"_s;
+    // One time in each of three scenes; the three times hold every digit between them.
+    QTest::newRow("daynight day") << u"daynight.hm1"_s << u"2026-03-14 13:47:05"_s << QStringList()
+                                  << u"daynight-1347.png"_s;
+    QTest::newRow("daynight dusk") << u"daynight.hm1"_s << u"2026-07-01 19:36:22"_s << QStringList()
+                                   << u"daynight-1936.png"_s;
+    QTest::newRow("daynight night") << u"daynight.hm1"_s << u"2026-12-25 02:58:46"_s << QStringList()
+                                    << u"daynight-0258.png"_s;
 }
 
 void TestDemoSkins::renderMatchesReference()
@@ -217,6 +254,75 @@ void TestDemoSkins::renderMatchesReference()
             }
         }
     }
+}
+
+void TestDemoSkins::daynightHoldsItsScenesInOneOutline()
+{
+    const std::optional<hv::SkinModel> skin = loadDaynight(skinFile(u"daynight.hm1"_s));
+    QVERIFY(skin);
+    // The schedule covers exactly one day, so each scene keeps its hours every day.
+    QCOMPARE(std::accumulate(skin->backSpan.begin(), skin->backSpan.end(), 0), 24 * 3600 * 2);
+
+    QSet<int> scheduled;
+    for (int k = 0; k < hv::backgroundCount; ++k) {
+        if (skin->backSpan[size_t(k)] > 0)
+            scheduled.insert(skin->backNumber[size_t(k)]);
+    }
+    QVERIFY2(scheduled.size() >= 4, qPrintable(u"%1 scheduled backgrounds"_s.arg(scheduled.size())));
+    // The window takes its shape from background 0 whichever scene shows: each scene is cut out by
+    // the same key in the same places, and is a scene of its own, not the placeholder or a copy.
+    QCOMPARE(skin->transparencyMode, 2);
+    const QImage &shape = skin->background[0];
+    const QRgb key = shape.pixel(0, 0);
+    QList<QImage> seen;
+    for (const int number : scheduled) {
+        const QImage &scene = skin->background[size_t(number)];
+        QCOMPARE(scene.size(), shape.size());
+        for (int y = 0; y < shape.height(); ++y) {
+            for (int x = 0; x < shape.width(); ++x) {
+                if ((scene.pixel(x, y) == key) != (shape.pixel(x, y) == key))
+                    QFAIL(qPrintable(u"background %1 is cut out differently at %2,%3"_s.arg(number).arg(x).arg(y)));
+            }
+        }
+        QVERIFY2(scene.pixel(shape.width() / 2, shape.height() / 4) != key, qPrintable(QString::number(number)));
+        QVERIFY2(!seen.contains(scene), qPrintable(u"background %1 repeats another"_s.arg(number)));
+        seen.append(scene);
+    }
+}
+
+void TestDemoSkins::daynightFollowsItsSchedule_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("scene");
+    // Each scene's first and last half second, and the day's turn at midnight.
+    QTest::newRow("midnight") << QTime(0, 0) << u"night"_s;
+    QTest::newRow("night's last half second") << QTime(4, 59, 59, 500) << u"night"_s;
+    QTest::newRow("dawn") << QTime(5, 0) << u"dawn"_s;
+    QTest::newRow("dawn's last half second") << QTime(7, 59, 59, 500) << u"dawn"_s;
+    QTest::newRow("day") << QTime(8, 0) << u"day"_s;
+    QTest::newRow("noon") << QTime(12, 0) << u"day"_s;
+    QTest::newRow("day's last half second") << QTime(16, 59, 59, 500) << u"day"_s;
+    QTest::newRow("dusk") << QTime(17, 0) << u"dusk"_s;
+    QTest::newRow("dusk's last half second") << QTime(19, 59, 59, 500) << u"dusk"_s;
+    QTest::newRow("night") << QTime(20, 0) << u"night"_s;
+    QTest::newRow("before midnight") << QTime(23, 59, 59, 900) << u"night"_s;
+}
+
+void TestDemoSkins::daynightFollowsItsSchedule()
+{
+    QFETCH(QTime, time);
+    QFETCH(QString, scene);
+    const std::optional<hv::SkinModel> skin = loadDaynight(skinFile(u"daynight.hm1"_s));
+    QVERIFY(skin);
+    const int expected = daynightScene(scene);
+    QVERIFY2(expected >= 0, qPrintable(u"the work file names no daynight-%1.bmp"_s.arg(scene)));
+
+    hv::ClockReading reading;
+    reading.clockHour = time.hour();
+    reading.clockMinute = time.minute();
+    reading.clockSecond = time.second();
+    reading.clockMillisecond = time.msec();
+    QCOMPARE(hv::scheduledBackground(*skin, hv::halfSecondCount(reading, time.msec() / 100)), expected);
 }
 
 void TestDemoSkins::archiveUnpacksToTheSkinFiles()

@@ -85,7 +85,9 @@ std::vector<Picture> analogDemoPictures()
 
 std::vector<DemoSkin> demoSkins()
 {
-    return {{u"analog"_s, analogDemoPictures()}, {u"digital"_s, digitalDemoPictures()}};
+    return {{u"analog"_s, analogDemoPictures()},
+            {u"digital"_s, digitalDemoPictures()},
+            {u"daynight"_s, daynightDemoPictures()}};
 }
 
 } // namespace hv::skingen

@@ -21,4 +21,7 @@ std::vector<Picture> analogDemoPictures();
 // The wide amber clock: segment digits on smoked glass, a row of nine keys below.
 std::vector<Picture> digitalDemoPictures();
 
+// The small landscape clock whose scene follows the time of day.
+std::vector<Picture> daynightDemoPictures();
+
 } // namespace hv::skingen
