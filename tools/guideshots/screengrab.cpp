@@ -1,0 +1,60 @@
+#include "tools/guideshots/screengrab.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace hv::guide {
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    constexpr int step = 50;
+    for (int waited = 0; waited < timeoutMs; waited += step) {
+        if (condition())
+            return true;
+        settle(step);
+    }
+    return condition();
+}
+
+void whileOpen(const std::function<void()> &open, const std::function<void()> &inside)
+{
+    // The timer fires in the event loop the dialog or menu runs.
+    QTimer::singleShot(0, inside);
+    open();
+}
+
+QImage grabFrames(const QList<const QWidget *> &windows, int margin)
+{
+    QRect area;
+    for (const QWidget *window : windows) {
+        if (window && window->isVisible())
+            area |= window->frameGeometry();
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (area.isEmpty() || !screen)
+        return {};
+    area = area.adjusted(-margin, -margin, margin, margin) & screen->geometry();
+    // Window 0 is the whole screen: the frames of the window manager are in the picture.
+    return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+void bringToFront(QWidget &window)
+{
+    window.raise();
+    window.activateWindow();
+    waitFor([&window] { return window.isActiveWindow(); }, 2000);
+    settle(400);
+}
+
+} // namespace hv::guide
