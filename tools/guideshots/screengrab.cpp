@@ -1,11 +1,14 @@
 #include "tools/guideshots/screengrab.h"
 
+#include "clock/platform/systemwindowmanagerhints.h"
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace hv::guide {
 
@@ -36,10 +39,19 @@ void whileOpen(const std::function<void()> &open, const std::function<void()> &i
 
 QImage grabFrames(const QList<const QWidget *> &windows, int margin)
 {
+    // Qt's idea of where a window is can be stale once the window manager has placed or framed
+    // it; the X server knows. The frame's margins are Qt's, from the window manager's extents.
+    SystemWindowManagerHints hints;
     QRect area;
     for (const QWidget *window : windows) {
-        if (window && window->isVisible())
-            area |= window->frameGeometry();
+        if (!window || !window->isVisible())
+            continue;
+        QRect frame = window->frameGeometry();
+        if (const QWindow *native = window->windowHandle()) {
+            if (const std::optional<QPoint> placed = hints.placedAt(*native))
+                frame.moveTopLeft(*placed - (window->geometry().topLeft() - frame.topLeft()));
+        }
+        area |= frame;
     }
     QScreen *screen = QGuiApplication::primaryScreen();
     if (area.isEmpty() || !screen)
