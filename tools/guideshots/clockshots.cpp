@@ -225,8 +225,10 @@ QImage ClockShots::optionsPage(int page) const
                       dialog = qobject_cast<Tfrm_opt *>(QApplication::activeModalWidget());
                       return dialog && dialog->isVisible();
                   });
-                  if (!dialog)
-                      return; // nothing modal to close: the clock did not open it
+                  if (!dialog) {
+                      closeModals(); // whatever came instead
+                      return;
+                  }
                   // It may be shown again while it settles (its stay-on-top flag).
                   settle(500);
                   if (auto *pages = dialog->findChild<QTabWidget *>(); pages && page < pages->count()) {

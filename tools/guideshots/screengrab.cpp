@@ -2,8 +2,9 @@
 
 #include "clock/platform/systemwindowmanagerhints.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
@@ -35,6 +36,19 @@ void whileOpen(const std::function<void()> &open, const std::function<void()> &i
     // The timer fires in the event loop the dialog or menu runs.
     QTimer::singleShot(0, inside);
     open();
+}
+
+void closeModals()
+{
+    while (QWidget *modal = QApplication::activeModalWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        settle(50);
+        if (QApplication::activeModalWidget() == modal)
+            break; // it refused to go; nothing more to do here
+    }
 }
 
 QImage grabFrames(const QList<const QWidget *> &windows, int margin)

@@ -20,6 +20,10 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 // runs while it is open (from its own event loop) and must close it.
 void whileOpen(const std::function<void()> &open, const std::function<void()> &inside);
 
+// Rejects every modal dialog that is open: a shot that went wrong must not leave the event loop
+// of a dialog it did not expect waiting for a user.
+void closeModals();
+
 // The screen as it shows the windows, frames included: the bounding box of their frames, widened
 // by a margin and cut to the screen. What the window manager draws is what is captured.
 QImage grabFrames(const QList<const QWidget *> &windows, int margin = 0);

@@ -75,8 +75,10 @@ QImage shootModal(QPushButton &button, const std::function<QImage(QDialog &)> &i
     whileOpen([&button] { button.click(); },
               [&] {
                   QDialog *dialog = modalAbove(below);
-                  if (!dialog)
+                  if (!dialog) {
+                      closeModals(); // whatever came instead
                       return;
+                  }
                   bringToFront(*dialog);
                   shot = inside(*dialog);
                   dialog->reject();
