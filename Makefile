@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # Each target installs the package groups it uses (see the top of tools/install-deps.sh).
 DEPS = bash tools/install-deps.sh
 
-.PHONY: run test bench measure fuzz deps build build-test install package clean
+.PHONY: run test bench measure fuzz guide deps build build-test install package clean
 
 deps:
 	@$(DEPS) build run test bench fuzz measure
@@ -68,6 +68,11 @@ fuzz:
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DHV_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build build-fuzz -j $(JOBS) --target $$(ls fuzz/corpus)
 	@echo 'Run one with: build-fuzz/fuzz/fuzz_inidocument -max_total_time=60 fuzz/corpus/fuzz_inidocument'
+
+# The user guide's screenshots: the real windows in English and Japanese on a virtual X server
+# with a window manager, optimised into docs/guide/images/{en,ja}/, where they are committed.
+guide:
+	JOBS="$(JOBS)" CMAKE_FLAGS="$(CMAKE_FLAGS)" bash tools/guideshots/make-guide.sh
 
 clean:
 	rm -rf build build-test build-bench build-fuzz

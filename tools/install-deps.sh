@@ -20,6 +20,8 @@
 #   bench    Google Benchmark
 #   fuzz     clang and its libFuzzer runtime
 #   measure  perf, xvfb-run and xclock for bench/idle_cpu.sh
+#   guide    `make guide`: Xvfb, openbox, xlogo (x11-apps) and xprop (x11-utils) for the window
+#            manager's start, xsetroot (x11-xserver-utils), the Japanese font, optipng
 set -euo pipefail
 
 declare -A groups=(
@@ -29,14 +31,15 @@ declare -A groups=(
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
   [measure]="linux-perf xvfb xauth x11-apps"
+  [guide]="xvfb openbox x11-apps x11-utils x11-xserver-utils fonts-ipafont-gothic optipng"
 )
 
 wanted=("$@")
-[ ${#wanted[@]} -eq 0 ] && wanted=(build run test bench fuzz measure)
+[ ${#wanted[@]} -eq 0 ] && wanted=(build run test bench fuzz measure guide)
 
 packages=()
 for g in "${wanted[@]}"; do
-  [ -n "${groups[$g]+set}" ] || { echo "install-deps.sh: unknown group '$g' (build run test bench fuzz measure)" >&2; exit 2; }
+  [ -n "${groups[$g]+set}" ] || { echo "install-deps.sh: unknown group '$g' (build run test bench fuzz measure guide)" >&2; exit 2; }
   read -r -a list <<< "${groups[$g]}"
   packages+=("${list[@]}")
 done
