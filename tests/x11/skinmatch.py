@@ -10,30 +10,10 @@ import struct
 import sys
 import zlib
 
+from xwd2png import read_xwd
+
 TOLERANCE = 8       # per channel
 LIMIT = 0.005       # share of the compared pixels (a colon blinking at the half second)
-
-
-def read_xwd(path):
-    data = open(path, "rb").read()
-    header = struct.unpack(">25I", data[:100])
-    header_size, _, _, depth, width, height = header[:6]
-    byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
-    masks = header[14:17]
-    ncolors = header[19]
-    if bits_per_pixel not in (24, 32) or depth < 24:
-        sys.exit(f"unsupported dump: {bits_per_pixel} bits per pixel, depth {depth}")
-    offset = header_size + ncolors * 12
-    step = bits_per_pixel // 8
-    order = "little" if byte_order == 0 else "big"
-    shifts = [(m & -m).bit_length() - 1 for m in masks]
-    pixels = []
-    for y in range(height):
-        line = data[offset + y * bytes_per_line: offset + y * bytes_per_line + width * step]
-        for x in range(0, width * step, step):
-            value = int.from_bytes(line[x:x + step], order)
-            pixels.append(tuple((value >> s) & 0xFF for s in shifts))
-    return width, height, pixels
 
 
 def read_png(path):

@@ -103,6 +103,22 @@ QMenu *openSubmenu(QMenu &menu, const QString &name)
     return waitFor([submenu] { return submenu->isVisible(); }) ? submenu : nullptr;
 }
 
+// The clock and one of its menus, which `open` shows and which is closed again once grabbed.
+QImage menuShot(QWidget &window, QMenu &menu, const std::function<void()> &open, const char *failure)
+{
+    QImage shot;
+    whileOpen(open, [&] {
+        if (waitFor([&menu] { return menu.isVisible(); })) {
+            settle(300);
+            shot = grabFrames({&window, &menu});
+        }
+        menu.close();
+    });
+    if (shot.isNull())
+        complain(failure);
+    return shot;
+}
+
 } // namespace
 
 QString ClockShots::analogSkin() const
@@ -129,18 +145,8 @@ QImage ClockShots::contextMenu() const
         return {};
     Tfrm_main &window = clock.window();
     QMenu &menu = window.popupMenus().popupMenu1();
-    QImage shot;
-    whileOpen([&] { window.openPopupMenu1(window.mapToGlobal(menuClick)); },
-              [&] {
-                  if (waitFor([&menu] { return menu.isVisible(); })) {
-                      settle(300);
-                      shot = grabFrames({&window, &menu});
-                  }
-                  menu.close();
-              });
-    if (shot.isNull())
-        complain("the context menu did not open");
-    return shot;
+    return menuShot(window, menu, [&] { window.openPopupMenu1(window.mapToGlobal(menuClick)); },
+                    "the context menu did not open");
 }
 
 QImage ClockShots::clipMenu() const
@@ -198,18 +204,8 @@ QImage ClockShots::launcherMenu() const
     const QScreen *screen = window.screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     QMenu &menu = window.popupMenus().popupMenu2();
-    QImage shot;
-    whileOpen([&] { window.popupMenus().execPopupMenu2(button, area); },
-              [&] {
-                  if (waitFor([&menu] { return menu.isVisible(); })) {
-                      settle(300);
-                      shot = grabFrames({&window, &menu});
-                  }
-                  menu.close();
-              });
-    if (shot.isNull())
-        complain("the launcher menu did not open");
-    return shot;
+    return menuShot(window, menu, [&] { window.popupMenus().execPopupMenu2(button, area); },
+                    "the launcher menu did not open");
 }
 
 QImage ClockShots::optionsPage(int page) const

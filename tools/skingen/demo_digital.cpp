@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "palette.h"
 #include "pixelfont.h"
+#include "segments.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -69,20 +70,6 @@ struct SegmentFont
 constexpr SegmentFont largeFont{48, 72, 24, 20, 6.5, 4.0, 8.0, 1.3};
 constexpr SegmentFont mediumFont{28, 40, 28, 12, 4.0, 2.0, 4.6, 0.9};
 constexpr SegmentFont smallFont{14, 22, 16, 8, 2.0, 1.0, 2.4, 0.55};
-
-constexpr unsigned segA = 1, segB = 2, segC = 4, segD = 8, segE = 16, segF = 32, segG = 64;
-constexpr unsigned digitSegments[10] = {
-    segA | segB | segC | segD | segE | segF,
-    segB | segC,
-    segA | segB | segG | segE | segD,
-    segA | segB | segG | segC | segD,
-    segF | segG | segB | segC,
-    segA | segF | segG | segC | segD,
-    segA | segF | segG | segE | segD | segC,
-    segA | segB | segC,
-    segA | segB | segC | segD | segE | segF | segG,
-    segA | segB | segC | segD | segF | segG,
-};
 
 // The lean of the digits about the cell's middle row.
 QTransform leaning(const SegmentFont &font)

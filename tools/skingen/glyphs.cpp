@@ -1,6 +1,7 @@
 #include "palette.h"
 #include "pictures.h"
 #include "pixelfont.h"
+#include "segments.h"
 
 #include <QPainter>
 
@@ -11,21 +12,6 @@ using namespace Qt::StringLiterals;
 namespace hv::skingen {
 
 namespace {
-
-// Segment bits: a top, b top right, c bottom right, d bottom, e bottom left, f top left, g middle.
-constexpr unsigned segA = 1, segB = 2, segC = 4, segD = 8, segE = 16, segF = 32, segG = 64;
-constexpr unsigned digitSegments[10] = {
-    segA | segB | segC | segD | segE | segF,
-    segB | segC,
-    segA | segB | segG | segE | segD,
-    segA | segB | segG | segC | segD,
-    segF | segG | segB | segC,
-    segA | segF | segG | segC | segD,
-    segA | segF | segG | segE | segD | segC,
-    segA | segB | segC,
-    segA | segB | segC | segD | segE | segF | segG,
-    segA | segB | segC | segD | segF | segG,
-};
 
 // The outer box of a digit, inclusive, with segments `2 * half + 1` thick whose tips
 // are cut at 45 degrees and pulled back `shrink` pixels, which leaves a clean diagonal
