@@ -16,6 +16,11 @@ void MessageWindowDoor::showMessage(const MessageTexts &texts, int icon, bool cl
     m_window.showMessage(Notice{texts, icon, closeOnActivate}, m_style());
 }
 
+void MessageWindowDoor::showAlarmMessage(const MessageTexts &texts, int icon)
+{
+    m_window.showMessage(Notice{texts, icon, false, true}, m_style());
+}
+
 void MessageWindowDoor::closeMessage()
 {
     m_window.closeMessage();

@@ -18,6 +18,7 @@ public:
     MessageWindowDoor(Tfrm_msg &window, std::function<MessageStyle()> style);
 
     void showMessage(const MessageTexts &texts, int icon, bool closeOnActivate) override;
+    void showAlarmMessage(const MessageTexts &texts, int icon) override;
     void closeMessage() override;
     MessageTexts texts() const override;
 

@@ -62,6 +62,7 @@ Tfrm_main::Tfrm_main(const QString &dataDir, const ClockPlatform &platform, QWid
 
     connect(m_presence, &MinimisedPresence::restoreRequested, this, &Tfrm_main::trayIcon1_Click);
     connect(&m_frm_msg, &Tfrm_msg::okClicked, this, [this] { m_session.messageOk(); });
+    connect(&m_frm_msg, &Tfrm_msg::snoozeClicked, this, [this] { m_session.messageSnooze(); });
     m_presence->setTrayMenu(&m_menus.popupMenu1());
     m_menus.setSubmenuFactory(clipPictureMenuFactory(m_session.clipboardHistory()));
     // The move dialog goes when another application becomes active.

@@ -120,6 +120,9 @@ void Tfrm_main::popupMenu1_Click(const MenuItem &item)
     case MenuCommand::Option:
         openOptions();
         break;
+    case MenuCommand::CancelSnooze:
+        m_session.cancelSnooze();
+        break;
     case MenuCommand::Start:
     case MenuCommand::None:
         break;

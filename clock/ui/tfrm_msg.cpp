@@ -67,6 +67,7 @@ Tfrm_msg::Tfrm_msg(WindowManagerHints *windowHints, QWidget *parent)
     , m_msg_lbl{plainLabel(this, QStringLiteral("msg_lbl1")), plainLabel(this, QStringLiteral("msg_lbl2")),
                 plainLabel(this, QStringLiteral("msg_lbl3"))}
     , m_msg_btnOk(new QPushButton(QStringLiteral("OK"), this))
+    , m_msg_btnSnooze(new QPushButton(this))
     , m_windowHints(windowHints)
 {
     setObjectName(QStringLiteral("frm_msg"));
@@ -79,6 +80,10 @@ Tfrm_msg::Tfrm_msg(WindowManagerHints *windowHints, QWidget *parent)
     m_msg_btnOk->setObjectName(QStringLiteral("msg_btnOk"));
     m_msg_btnOk->setDefault(true);
     connect(m_msg_btnOk, &QPushButton::clicked, this, &Tfrm_msg::msg_btnOk_Click);
+    m_msg_btnSnooze->setObjectName(QStringLiteral("msg_btnSnooze"));
+    m_msg_btnSnooze->setAutoDefault(false);
+    m_msg_btnSnooze->hide();
+    connect(m_msg_btnSnooze, &QPushButton::clicked, this, &Tfrm_msg::msg_btnSnooze_Click);
 }
 
 void Tfrm_msg::showMessage(const Notice &notice, const MessageStyle &style)
@@ -87,7 +92,8 @@ void Tfrm_msg::showMessage(const Notice &notice, const MessageStyle &style)
     m_closeOnActivate = notice.closeOnActivate;
 
     setFont(dialogFont(style.font, style.displayScale, QFont()));
-    const MessageLayout layout = layOutMessage(m_texts, messageMeasure(font()), style.displayScale);
+    const QString snoozeCaption = notice.offersSnooze ? style.snoozeCaption : QString();
+    const MessageLayout layout = layOutMessage(m_texts, messageMeasure(font()), style.displayScale, snoozeCaption);
 
     setWindowTitle(m_texts.caption);
     m_msg_lblC->setText(m_texts.caption);
@@ -100,6 +106,9 @@ void Tfrm_msg::showMessage(const Notice &notice, const MessageStyle &style)
     m_msg_mark->setPixmap(markCell(notice.icon));
     m_msg_mark->setGeometry(layout.mark);
     m_msg_btnOk->setGeometry(layout.ok);
+    m_msg_btnSnooze->setText(snoozeCaption);
+    m_msg_btnSnooze->setGeometry(layout.snooze);
+    m_msg_btnSnooze->setVisible(notice.offersSnooze);
     setFixedSize(layout.client);
 
     // Changing the flags of a shown window hides it; show() below brings it back.
@@ -172,6 +181,13 @@ void Tfrm_msg::msg_btnOk_Click()
     m_closeOnActivate = false;
     hide();
     Q_EMIT okClicked();
+}
+
+void Tfrm_msg::msg_btnSnooze_Click()
+{
+    m_closeOnActivate = false;
+    hide();
+    Q_EMIT snoozeClicked();
 }
 
 } // namespace hv

@@ -25,6 +25,7 @@ TextMeasure messageMeasure(const QFont &font);
 //
 //     frm_msg.showMessage(Notice{texts, 4, false}, messageStyle(language, settings, scale, main, area));
 //     connect(&frm_msg, &Tfrm_msg::okClicked, ...); // release the alarm
+//     connect(&frm_msg, &Tfrm_msg::snoozeClicked, ...); // release it and queue it again later
 class Tfrm_msg : public QDialog
 {
     Q_OBJECT
@@ -53,9 +54,12 @@ protected:
 Q_SIGNALS:
     // OK was pressed (also by Enter or Escape); the window has hidden itself.
     void okClicked();
+    // Snooze was pressed (a timer alarm's message only); the window has hidden itself.
+    void snoozeClicked();
 
 private:
     void msg_btnOk_Click();
+    void msg_btnSnooze_Click();
     // Centred with its frame; the frame is known only once the window manager has framed it.
     void place();
     QMargins knownFrame() const;
@@ -65,6 +69,7 @@ private:
     QLabel *m_msg_lblC;
     std::array<QLabel *, 3> m_msg_lbl;
     QPushButton *m_msg_btnOk;
+    QPushButton *m_msg_btnSnooze;
     WindowManagerHints *m_windowHints;
     MessageTexts m_texts;
     MessageStyle m_style;

@@ -296,6 +296,48 @@ private Q_SLOTS:
         QCOMPARE(g.message.texts(), meeting);
     }
 
+    // Only a timer's own message offers Snooze, and Snooze finds the entry that message is of:
+    // also the countdown's, and the message the countdown gave back.
+    void onlyATimersMessageOffersSnooze()
+    {
+        Fixture f;
+        const QString meeting = entry(u"00"_s, u'1', QString(), u"meeting"_s);
+        f.dispatch(meeting);
+        QVERIFY(f.message.offersSnooze);
+        QCOMPARE(f.ops.snoozeEntry(), meeting);
+        f.dispatch(entry(u"03"_s, u'0', u"/tmp/notes.txt"_s)); // no message: the window stays as it is
+        QCOMPARE(f.ops.snoozeEntry(), meeting);
+
+        const hv::CountdownRecord record = hv::CountdownRecord::fromLine(u"1_1_0001_30_00_0000_0031_0003_tea"_s);
+        hv::SavedAlarm saved;
+        f.alarm = hv::AlarmState{AlarmKind::Message, 239, 0};
+        f.ops.expireCountdown(record, f.alarm, saved);
+        QVERIFY(f.message.offersSnooze);
+        QCOMPARE(f.ops.snoozeEntry(), hv::QueueEntry::of(record).toString());
+        // The snoozed countdown shows the countdown's own message when it comes back.
+        const hv::MessageTexts countdownTexts = f.message.texts();
+        QCOMPARE(hv::alarmMessageTexts(hv::QueueEntry::of(record), f.reading, f.language), countdownTexts);
+        f.ops.resumeSavedAlarm(saved, f.alarm);
+        QVERIFY(f.message.offersSnooze);
+        QCOMPARE(f.ops.snoozeEntry(), meeting);
+
+        f.ops.showNotice({{u"C"_s, u"1"_s, u"2"_s, u"3"_s}, 1, false}, f.alarm);
+        QVERIFY(!f.message.offersSnooze);
+        QVERIFY(f.ops.snoozeEntry().isEmpty());
+        f.ops.testPlayback(u"01"_s, u"/music/a.wav"_s, true, f.alarm);
+        QVERIFY(!f.message.offersSnooze);
+        QVERIFY(f.ops.snoozeEntry().isEmpty());
+        f.player.failOpen = true;
+        f.dispatch(entry(u"01"_s, u'1', u"/music/missing.wav"_s, u"wake up"_s)); // the sound error
+        QVERIFY(!f.message.offersSnooze);
+        QVERIFY(f.ops.snoozeEntry().isEmpty());
+
+        f.player.failOpen = false;
+        f.dispatch(meeting);
+        f.ops.messageOk(f.alarm);
+        QVERIFY(f.ops.snoozeEntry().isEmpty());
+    }
+
     // A music alarm that cannot be reopened after the countdown frees the engine.
     void resumeThatCannotReopenFreesTheAlarm_data()
     {

@@ -40,11 +40,14 @@ struct MenuFixture
     QStringList launcher;
     hv::LanguageTable language;
     std::vector<MenuItem> clipTexts;
+    bool snoozePending = false;
 
     std::vector<MenuItem> build() const
     {
         const hv::ParsedList<hv::CountdownRecord> countdown(presets);
-        return hv::buildPopupMenu1({settings, state, countdown, launcher, language, clipTexts, {}});
+        hv::MenuInput input{settings, state, countdown, launcher, language, clipTexts, {}};
+        input.snoozePending = snoozePending;
+        return hv::buildPopupMenu1(input);
     }
 };
 
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void countdownItems();
     void presetCaption_data();
     void presetCaption();
+    void cancelSnoozeWhilePending();
     void topAndLock_data();
     void topAndLock();
     void clipboard_data();
@@ -100,9 +104,9 @@ void TestClockMenus::itemsInOrder()
         groups << item.group;
     }
     QCOMPARE(names, (QStringList{u"popupClip"_s, u"popupLaun"_s, u"popupMove"_s, u"popupMini"_s, u"-"_s,
-                                 u"popupStart"_s, u"popupPause"_s, u"popupStop"_s, u"-"_s, u"popupTop"_s,
-                                 u"popupLock"_s, u"-"_s, u"popupOpt"_s, u"-"_s, u"popupExit"_s}));
-    QCOMPARE(groups, (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 3}));
+                                 u"popupStart"_s, u"popupPause"_s, u"popupStop"_s, u"popupCancelSnooze"_s, u"-"_s,
+                                 u"popupTop"_s, u"popupLock"_s, u"-"_s, u"popupOpt"_s, u"-"_s, u"popupExit"_s}));
+    QCOMPARE(groups, (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 3}));
 
     const QList<std::pair<QString, MenuCommand>> commands{
         {u"popupClipClear"_s, MenuCommand::ClipClear}, {u"popupMove"_s, MenuCommand::Move},
@@ -110,6 +114,7 @@ void TestClockMenus::itemsInOrder()
         {u"popupPause"_s, MenuCommand::Pause},         {u"popupStop"_s, MenuCommand::Stop},
         {u"popupTop"_s, MenuCommand::Top},             {u"popupLock"_s, MenuCommand::Lock},
         {u"popupOpt"_s, MenuCommand::Option},          {u"popupExit"_s, MenuCommand::Exit},
+        {u"popupCancelSnooze"_s, MenuCommand::CancelSnooze},
     };
     for (const auto &[name, command] : commands) {
         const MenuItem *item = hv::findMenuItem(menu, name);
@@ -214,6 +219,19 @@ void TestClockMenus::presetCaption()
     QCOMPARE(presets.front().caption, caption);
     QCOMPARE(presets.front().hint, fixture.presets.front());
     QVERIFY(presets.front().literal);
+}
+
+void TestClockMenus::cancelSnoozeWhilePending()
+{
+    MenuFixture fixture;
+    const std::vector<MenuItem> idleMenu = fixture.build();
+    const MenuItem *idle = hv::findMenuItem(idleMenu, u"popupCancelSnooze");
+    QVERIFY(idle && !idle->visible && !idle->enabled);
+    fixture.snoozePending = true;
+    const std::vector<MenuItem> menu = fixture.build();
+    const MenuItem *pending = hv::findMenuItem(menu, u"popupCancelSnooze");
+    QVERIFY(pending && pending->visible && pending->enabled);
+    QCOMPARE(pending->caption, fixture.language.text(u"langPopupCancelSnooze"));
 }
 
 void TestClockMenus::topAndLock_data()

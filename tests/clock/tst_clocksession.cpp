@@ -181,6 +181,47 @@ private Q_SLOTS:
         QVERIFY(!clock.session.engineTickArmed());
     }
 
+    // Snooze closes the alarm's message and brings the same alarm back after snoozeMinutes, by
+    // the clock's time; "Cancel snooze" takes every pending one away, from the file too.
+    void snoozeBringsTheAlarmBack()
+    {
+        writeBytes(path(u"s003All.dat"_s), monitors + "[data]\r\nsnoozeMinutes=1\r\n");
+        writeBytes(path(u"s001Stan.dat"_s), "1111111_1_07_00_00_0_00_01_0000_0043_0003_Up!\r\n");
+        Session clock(m_dir->path());
+        clock.fakes.time.set(QDateTime(QDate(2026, 12, 14), QTime(6, 59, 58)), 10'000);
+        clock.session.load();
+        const auto runUntil = [&clock](const QTime &until) {
+            while (clock.fakes.time.now().time() < until) {
+                clock.fakes.time.advance(100);
+                clock.session.tick();
+            }
+        };
+        runUntil(QTime(7, 0, 0, 100));
+        QVERIFY(clock.messages.shown);
+        QVERIFY(clock.messages.offersSnooze);
+        const hv::MessageTexts alarm = clock.messages.texts();
+
+        clock.session.messageSnooze();
+        QVERIFY(!clock.messages.shown);
+        QCOMPARE(clock.session.timers().engine().alarmState(), AlarmState());
+        QVERIFY(clock.session.menuInput().snoozePending);
+        QVERIFY(readBytes(path(u"s010Snooze.dat"_s)).startsWith("20261214070100 tr0000100"));
+        runUntil(QTime(7, 0, 59, 900));
+        QVERIFY(!clock.messages.shown);
+        runUntil(QTime(7, 1, 0, 100));
+        QVERIFY(clock.messages.shown);
+        QCOMPARE(clock.messages.texts(), alarm);
+        QVERIFY(!clock.session.menuInput().snoozePending);
+
+        clock.session.messageSnooze();
+        QVERIFY(clock.session.menuInput().snoozePending);
+        clock.session.cancelSnooze();
+        QVERIFY(!clock.session.menuInput().snoozePending);
+        QCOMPARE(readBytes(path(u"s010Snooze.dat"_s)), QByteArray());
+        runUntil(QTime(7, 3, 0));
+        QVERIFY(!clock.messages.shown);
+    }
+
 private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
 

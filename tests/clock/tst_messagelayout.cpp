@@ -37,6 +37,8 @@ class TestMessageLayout : public QObject
 private Q_SLOTS:
     void layout_data();
     void layout();
+    void snoozeBesideOk_data();
+    void snoozeBesideOk();
     void captionInTheTitleFont_data();
     void captionInTheTitleFont();
     void position_data();
@@ -97,6 +99,43 @@ void TestMessageLayout::layout()
     const int margin = scale == 1.0 ? 16 : 24;
     QCOMPARE(layout.mark, QRect(margin, margin, 32, 32));
     QCOMPARE(layout.lines[0].top(), margin);
+}
+
+// Snooze stands s(8) right of OK, at least as wide and as wide as its caption (without the
+// mnemonic's '&') + s(16); the two are centred together, and the window widens to hold them.
+void TestMessageLayout::snoozeBesideOk_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("charWidth");
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("ok");
+    QTest::addColumn<QRect>("snooze");
+
+    QTest::newRow("English") << u"&Snooze"_s << 7 << 13 << 1.0 //
+                             << QSize(240, 112) << QRect(41, 79, 75, 25) << QRect(124, 79, 75, 25);
+    QTest::newRow("Japanese") << u"スヌーズ(&S)"_s << 7 << 13 << 1.0 //
+                              << QSize(240, 112) << QRect(41, 79, 75, 25) << QRect(124, 79, 75, 25);
+    QTest::newRow("wide caption, a literal &") << u"&&Snooze and wait a bit"_s << 7 << 13 << 1.0 //
+                                               << QSize(285, 112) << QRect(16, 79, 75, 25) << QRect(99, 79, 170, 25);
+    QTest::newRow("at 1.5") << u"&Snooze"_s << 10 << 19 << 1.5 //
+                            << QSize(360, 166) << QRect(62, 117, 112, 37) << QRect(186, 117, 112, 37);
+}
+
+void TestMessageLayout::snoozeBesideOk()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, charWidth);
+    QFETCH(int, lineHeight);
+    QFETCH(double, scale);
+
+    const hv::MessageLayout layout = hv::layOutMessage(threeLines, fixedPitch(charWidth, lineHeight), scale, caption);
+    QTEST(layout.client, "client");
+    QTEST(layout.ok, "ok");
+    QTEST(layout.snooze, "snooze");
+    QVERIFY(!layout.ok.intersects(layout.snooze));
+    QVERIFY(qAbs(layout.ok.left() - (layout.client.width() - layout.snooze.right() - 1)) <= 1);
 }
 
 // The title bar's font decides the caption's room; the lines keep the window's font.

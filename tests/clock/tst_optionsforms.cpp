@@ -45,6 +45,7 @@ private Q_SLOTS:
         QTest::newRow("open 2") << "cus_edtOpenHr2" << &Settings::tmrLimitOpenHr2 << 12;
         QTest::newRow("end 2") << "cus_edtEndHr2" << &Settings::tmrLimitEndHr2 << 18;
         QTest::newRow("sleep") << "cus_edtSleep" << &Settings::sleepMinute << 60;
+        QTest::newRow("snooze") << "cus_edtSnooze" << &Settings::snoozeMinutes << 5;
         QTest::newRow("left") << "cus_edtLeft" << &Settings::popMoveLeft << 0;
         QTest::newRow("minutes") << "cus_edtTimeMn" << &Settings::timeDiffeMn << 0;
     }

@@ -184,6 +184,29 @@ private Q_SLOTS:
         QCOMPARE(message.texts().line3, u"two"_s);
     }
 
+    // Snooze on the alarm's message closes it and shows the same alarm again a minute later.
+    void snoozeShowsTheAlarmAgain()
+    {
+        writeBytes(QDir(m_dir->path()).filePath(u"s001Stan.dat"_s), twoMessages.first(twoMessages.indexOf('\n') + 1));
+        std::unique_ptr<Tfrm_main> window = showWithButtons("snoozeMinutes=1\r\n");
+        const hv::Tfrm_msg &message = window->messageWindow();
+        runFor(*window, 3'000);
+        QVERIFY(message.isVisible());
+        auto *snooze = message.findChild<QPushButton *>(u"msg_btnSnooze"_s);
+        QVERIFY(snooze && snooze->isVisible());
+        QCOMPARE(snooze->text(), window->session().language().text(u"langMsgSnooze"));
+
+        snooze->click();
+        QVERIFY(!message.isVisible());
+        QVERIFY(window->session().snoozes().pending());
+        runFor(*window, 59'000);
+        QVERIFY(!message.isVisible());
+        runFor(*window, 1'000);
+        QVERIFY(message.isVisible());
+        QCOMPARE(message.texts().line3, u"one"_s);
+        QVERIFY(!window->session().snoozes().pending());
+    }
+
     // A list carried over from a code page 932 system shows its Japanese message.
     void shiftJisMessageIsShownInJapanese()
     {

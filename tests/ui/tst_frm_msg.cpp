@@ -51,6 +51,7 @@ private Q_SLOTS:
     void keysPressOk();
     void secondMessageReplacesTheFirst();
     void closeMessageHidesWithoutOk();
+    void snoozeOnlyOnAnAlarm();
     void takesClicksOverAModalDialog();
     void asksForACloseButtonOnly();
     void settingsOfTheMoment();
@@ -175,7 +176,7 @@ void TestFrmMsg::secondMessageReplacesTheFirst()
     QCOMPARE(ok.count(), 0);
     // One window: the labels were reused, not added.
     QCOMPARE(window.findChildren<QLabel *>().size(), 5);
-    QCOMPARE(window.findChildren<QPushButton *>().size(), 1);
+    QCOMPARE(window.findChildren<QPushButton *>().size(), 2); // OK and Snooze
 
     // A cell beyond the strip shows cell 0 rather than nothing.
     window.showMessage({second, 0, false}, style());
@@ -227,6 +228,39 @@ void TestFrmMsg::asksForACloseButtonOnly()
     window.closeMessage();
     window.showMessage({threeLines, 0, false}, style());
     QCOMPARE(hints.noticeMarks, 2);
+}
+
+// A timer's alarm offers Snooze beside OK; it closes the window as OK does and says so on its
+// own signal. A notice shows OK alone.
+void TestFrmMsg::snoozeOnlyOnAnAlarm()
+{
+    hv::Tfrm_msg window;
+    QSignalSpy ok(&window, &hv::Tfrm_msg::okClicked);
+    QSignalSpy snoozed(&window, &hv::Tfrm_msg::snoozeClicked);
+    hv::MessageStyle alarmStyle = style();
+    alarmStyle.snoozeCaption = u"&Snooze"_s;
+    window.showMessage({threeLines, 4, false, true}, alarmStyle);
+    auto *snooze = window.findChild<QPushButton *>(u"msg_btnSnooze"_s);
+    QVERIFY(snooze && snooze->isVisible());
+    QCOMPARE(snooze->text(), u"&Snooze"_s);
+    const QRect okButton = geometryOf(window, u"msg_btnOk"_s);
+    QCOMPARE(snooze->geometry().top(), okButton.top());
+    QVERIFY(snooze->geometry().left() > okButton.right());
+    QVERIFY(qAbs(okButton.left() - (window.width() - snooze->geometry().right() - 1)) <= 1);
+    // Return still means OK.
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(snoozed.count(), 0);
+
+    window.showMessage({threeLines, 4, false, true}, alarmStyle);
+    QTest::mouseClick(snooze, Qt::LeftButton);
+    QCOMPARE(snoozed.count(), 1);
+    QCOMPARE(ok.count(), 1);
+    QVERIFY(!window.isVisible());
+
+    window.showMessage({threeLines, 1, true}, alarmStyle);
+    QVERIFY(!snooze->isVisible());
+    QCOMPARE(window.size(), hv::layOutMessage(threeLines, hv::messageMeasure(window.font()), 1.0).client);
 }
 
 void TestFrmMsg::closeMessageHidesWithoutOk()

@@ -208,6 +208,8 @@ void TestFrmOpt::numberEditsClamp_data()
     QTest::newRow("letters in sound") << u"cus_edtSound"_s << u"abc"_s << u"1"_s;
     QTest::newRow("0 in sound") << u"cus_edtSound"_s << u"0"_s << u"1"_s;
     QTest::newRow("0 in sleep") << u"cus_edtSleep"_s << u"0"_s << u"0"_s;
+    QTest::newRow("0 in snooze") << u"cus_edtSnooze"_s << u"0"_s << u"1"_s;
+    QTest::newRow("90 in snooze") << u"cus_edtSnooze"_s << u"90"_s << u"60"_s;
     QTest::newRow("-5 hours") << u"cus_edtTimeHr"_s << u"-5"_s << u"-5"_s;
     QTest::newRow("-30 hours") << u"cus_edtTimeHr"_s << u"-30"_s << u"-23"_s;
     QTest::newRow("left past the screen") << u"cus_edtLeft"_s << u"5000"_s << u"1720"_s;

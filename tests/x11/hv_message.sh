@@ -65,11 +65,15 @@ above() {
   [ "$a" -gt "$b" ] && [ "$b" -ge 0 ]
 }
 
+# A second argument "alarm": the message offers Snooze too.
 click_ok() {
   local x y w h
   read -r x y w h < <(client_of "$1")
-  # OK is centred, 8 px above the bottom, 25 px high.
-  xdotool mousemove $((x + w / 2)) $((y + h - 20)) click 1
+  # OK is centred, 8 px above the bottom, 25 px high; beside Snooze (8 px right of OK, as wide
+  # in English) the pair is centred, so OK's middle is 4 + 75 / 2 px left of the window's.
+  local middle=$((x + w / 2))
+  [ "${2:-}" = alarm ] && middle=$((middle - 42))
+  xdotool mousemove "$middle" $((y + h - 20)) click 1
 }
 
 # Like wait_until, for up to the given seconds however long each try takes on a loaded machine.
@@ -141,6 +145,6 @@ wait_until shown '^Standard timer' || wait_until shown '^Standard timer' \
 msg=$(found '^Standard timer')
 sleep 0.3
 above "$msg" "$dialog" || fail "the alarm's message is below the options dialog: $(stacking)"
-click_ok "$msg"
+click_ok "$msg" alarm
 wait_until gone '^Standard timer' || fail "a click on OK did not close the alarm's message"
 echo "PASS (screenshots in $shots)"

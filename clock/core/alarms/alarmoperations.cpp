@@ -56,6 +56,11 @@ MessageTexts alarmMessageTexts(const QueueEntry &entry, const ClockReading &read
         texts.line1 = language.text(u"langMainSetPeriodicalMsg1");
         texts.line2 = QString::number(reading.clockHour) + language.text(u"langTimerSetHour") + u' '
             + padded(reading.clockMinute) + language.text(u"langTimerSetMinute");
+    } else if (entry.listTag == u"tc") {
+        texts.caption = language.text(u"langMainCountdownExeCap1");
+        texts.line1 = language.text(u"langMainCountdownExeMsg1");
+        texts.line2 = QString::number(stamp.mid(0, 4).toInt()) + language.text(u"langTimerCountdownMinute") + u' '
+            + stamp.mid(4, 2).toString() + language.text(u"langTimerCountdownSecond");
     } else if (entry.listTag == u"ts") {
         texts.caption = language.text(u"langMainSetScheduleCap1") + number + language.text(u"langMainSetScheduleCap2");
         texts.line1 = language.text(u"langMainSetScheduleMsg1");
@@ -139,7 +144,7 @@ void AlarmOperations::performAction(const QString &entry, AlarmState &alarm)
     const AlarmKind previousKind = alarm.alarmKind;
     if (!runAction(parsed.action, withMessage, parsed.parameter, alarm) || !withMessage)
         return;
-    showOwnMessage(previousKind, m_prepared, alarmIcon(parsed.action));
+    showOwnMessage(previousKind, m_prepared, alarmIcon(parsed.action), entry);
 }
 
 bool AlarmOperations::runAction(QStringView action, bool withMessage, const QString &parameter, AlarmState &alarm)
@@ -227,16 +232,39 @@ void AlarmOperations::showSoundError(AlarmState &alarm)
     alarm.alarmLimit = m_settings.otherTillCheck == 1 ? m_settings.otherTillSecond * 4 : 20;
     alarm.alarmTicks = 0;
     alarm.alarmKind = AlarmKind::Message;
-    m_doors.message.showMessage(messageTexts(m_language, u"langMainTimerSoundError"), noticeIcon, false);
+    showPlain(messageTexts(m_language, u"langMainTimerSoundError"), noticeIcon, false);
 }
 
-void AlarmOperations::showOwnMessage(AlarmKind previousKind, const MessageTexts &texts, int icon)
+void AlarmOperations::showOwnMessage(AlarmKind previousKind, const MessageTexts &texts, int icon,
+                                     const QString &entry)
 {
     // An earlier notice, message or test playback gives way; the kind the action just set stays,
     // so a media alarm with a message is still timed by its media.
     if (showsWindow(previousKind))
-        m_doors.message.closeMessage();
-    m_doors.message.showMessage(texts, icon, false);
+        closeWindow();
+    showSnoozable(texts, icon, entry);
+}
+
+void AlarmOperations::showSnoozable(const MessageTexts &texts, int icon, const QString &entry)
+{
+    if (entry.isEmpty()) {
+        showPlain(texts, icon, false);
+        return;
+    }
+    m_doors.message.showAlarmMessage(texts, icon);
+    m_snoozeEntry = entry;
+}
+
+void AlarmOperations::showPlain(const MessageTexts &texts, int icon, bool closeOnActivate)
+{
+    m_snoozeEntry.clear();
+    m_doors.message.showMessage(texts, icon, closeOnActivate);
+}
+
+void AlarmOperations::closeWindow()
+{
+    m_snoozeEntry.clear();
+    m_doors.message.closeMessage();
 }
 
 void AlarmOperations::checkMedia(AlarmState &alarm)
@@ -255,6 +283,7 @@ void AlarmOperations::expireCountdown(const CountdownRecord &record, AlarmState 
 {
     saved = SavedAlarm();
     saved.texts = m_doors.message.texts();
+    saved.snoozeEntry = m_snoozeEntry;
     switch (alarm.alarmKind) {
     case AlarmKind::Media:
     case AlarmKind::MediaWithMessage:
@@ -265,20 +294,20 @@ void AlarmOperations::expireCountdown(const CountdownRecord &record, AlarmState 
         saved.mediaFile = m_doors.player.fileName();
         m_doors.player.close();
         if (alarm.alarmKind == AlarmKind::MediaWithMessage)
-            m_doors.message.closeMessage();
+            closeWindow();
         break;
     case AlarmKind::TestPlayback:
         m_doors.player.close();
-        m_doors.message.closeMessage();
+        closeWindow();
         break;
     case AlarmKind::Message:
         saved.kind = AlarmKind::Message;
         saved.position = alarm.alarmTicks;
         saved.limit = alarm.alarmLimit;
-        m_doors.message.closeMessage();
+        closeWindow();
         break;
     case AlarmKind::Notice:
-        m_doors.message.closeMessage();
+        closeWindow();
         break;
     default:
         break;
@@ -288,14 +317,10 @@ void AlarmOperations::expireCountdown(const CountdownRecord &record, AlarmState 
     const bool withMessage = record.messageFlag == u'1';
     if (!runAction(record.action, withMessage, record.parameter, alarm) || !withMessage)
         return;
-    MessageTexts texts;
-    texts.caption = m_language.text(u"langMainCountdownExeCap1");
-    texts.line1 = m_language.text(u"langMainCountdownExeMsg1");
-    texts.line2 = QString::number(std::max(record.minutes, 0)) + m_language.text(u"langTimerCountdownMinute") + u' '
-        + padded(std::max(record.seconds, 0)) + m_language.text(u"langTimerCountdownSecond")
-        + parameterSuffix(record.parameter);
-    texts.line3 = record.message;
-    showOwnMessage(AlarmKind::None, texts, alarmIcon(record.action));
+    // The countdown's message is that of its entry, which a snooze queues.
+    const QueueEntry entry = QueueEntry::of(record);
+    showOwnMessage(AlarmKind::None, alarmMessageTexts(entry, m_reading, m_language), alarmIcon(record.action),
+                   entry.toString());
 }
 
 void AlarmOperations::resumeSavedAlarm(const SavedAlarm &saved, AlarmState &alarm)
@@ -311,10 +336,10 @@ void AlarmOperations::resumeSavedAlarm(const SavedAlarm &saved, AlarmState &alar
             alarm.release();
         }
         if (saved.kind == AlarmKind::MediaWithMessage)
-            m_doors.message.showMessage(saved.texts, 2, false);
+            showSnoozable(saved.texts, 2, saved.snoozeEntry);
         break;
     case AlarmKind::Message:
-        m_doors.message.showMessage(saved.texts, 3, false);
+        showSnoozable(saved.texts, 3, saved.snoozeEntry);
         break;
     default:
         break;
@@ -324,35 +349,35 @@ void AlarmOperations::resumeSavedAlarm(const SavedAlarm &saved, AlarmState &alar
 void AlarmOperations::showNotice(const Notice &notice, AlarmState &alarm)
 {
     alarm.alarmKind = AlarmKind::Notice;
-    m_doors.message.showMessage(notice.texts, notice.icon, notice.closeOnActivate);
+    showPlain(notice.texts, notice.icon, notice.closeOnActivate);
 }
 
 void AlarmOperations::messageOk(AlarmState &alarm)
 {
     m_doors.player.close();
     alarm.release();
-    m_doors.message.closeMessage();
+    closeWindow();
 }
 
 void AlarmOperations::stopAlarm(AlarmState &alarm)
 {
     switch (alarm.alarmKind) {
     case AlarmKind::Notice:
-        m_doors.message.closeMessage();
+        closeWindow();
         return;
     case AlarmKind::Media:
         m_doors.player.close();
         break;
     case AlarmKind::MediaWithMessage:
         m_doors.player.close();
-        m_doors.message.closeMessage();
+        closeWindow();
         break;
     case AlarmKind::Message:
-        m_doors.message.closeMessage();
+        closeWindow();
         break;
     case AlarmKind::TestPlayback:
         m_doors.player.close();
-        m_doors.message.closeMessage();
+        closeWindow();
         alarm.alarmKind = AlarmKind::None;
         return;
     default:
@@ -380,10 +405,10 @@ bool AlarmOperations::testPlayback(QStringView action, const QString &parameter,
     if (!m_doors.player.open(parameter) || !m_doors.player.play()) {
         m_doors.player.close();
         alarm.alarmKind = AlarmKind::Notice;
-        m_doors.message.showMessage(messageTexts(m_language, u"langOptAllTimerTestError"), noticeIcon, false);
+        showPlain(messageTexts(m_language, u"langOptAllTimerTestError"), noticeIcon, false);
         return true;
     }
-    m_doors.message.showMessage(texts, testIcon, false);
+    showPlain(texts, testIcon, false);
     return true;
 }
 

@@ -51,6 +51,8 @@ public:
 
     // The message window's OK: the media stops and the engine is free.
     void messageOk(AlarmState &alarm);
+    // The queue entry whose message the window shows, for Snooze; empty while it shows none.
+    const QString &snoozeEntry() const { return m_snoozeEntry; }
     // Ends whatever alarm is in progress (the options dialog, the test buttons, the sleep exit).
     void stopAlarm(AlarmState &alarm);
     // A timer page's test button: plays the media an alarm would play; false when the action
@@ -65,13 +67,18 @@ private:
     void setMediaLimit(AlarmState &alarm);
     void holdForMessage(AlarmState &alarm) const;
     void showSoundError(AlarmState &alarm);
-    void showOwnMessage(AlarmKind previousKind, const MessageTexts &texts, int icon);
+    void showOwnMessage(AlarmKind previousKind, const MessageTexts &texts, int icon, const QString &entry);
+    // Every show and close of the window goes through these, so the snooze entry follows it.
+    void showSnoozable(const MessageTexts &texts, int icon, const QString &entry);
+    void showPlain(const MessageTexts &texts, int icon, bool closeOnActivate);
+    void closeWindow();
 
     AlarmDoors m_doors;
     const Settings &m_settings;
     const LanguageTable &m_language;
     const ClockReading &m_reading;
     MessageTexts m_prepared;
+    QString m_snoozeEntry;
 };
 
 } // namespace hv

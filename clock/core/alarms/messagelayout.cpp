@@ -7,7 +7,24 @@
 
 namespace hv {
 
-MessageLayout layOutMessage(const MessageTexts &texts, const TextMeasure &measure, double displayScale)
+namespace {
+
+// The caption as a button shows it: "&&" is one '&', a single '&' marks the mnemonic.
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
+} // namespace
+
+MessageLayout layOutMessage(const MessageTexts &texts, const TextMeasure &measure, double displayScale,
+                            const QString &snoozeCaption)
 {
     namespace g = messagegeometry;
     const auto s = [displayScale](int value) { return scaledByDisplay(value, displayScale); };
@@ -36,7 +53,16 @@ MessageLayout layOutMessage(const MessageTexts &texts, const TextMeasure &measur
     const QRect &above = texts.line3.isEmpty() ? layout.lines[1] : layout.lines[2];
     const int okTop = above.y() + above.height() + s(g::margin);
     const QSize ok(s(g::okWidth), s(g::okHeight));
-    layout.ok = QRect(QPoint((clientWidth - ok.width()) / 2, okTop), ok);
+    if (snoozeCaption.isEmpty()) {
+        layout.ok = QRect(QPoint((clientWidth - ok.width()) / 2, okTop), ok);
+    } else {
+        const QSize snooze(std::max(ok.width(), width(shownCaption(snoozeCaption)) + s(g::buttonPadding)), ok.height());
+        const int buttons = ok.width() + s(g::buttonGap) + snooze.width();
+        clientWidth = std::max(clientWidth, buttons + 2 * s(g::margin));
+        const int left = (clientWidth - buttons) / 2;
+        layout.ok = QRect(QPoint(left, okTop), ok);
+        layout.snooze = QRect(QPoint(left + ok.width() + s(g::buttonGap), okTop), snooze);
+    }
     layout.client = QSize(clientWidth, okTop + ok.height() + s(g::bottomMargin));
     return layout;
 }

@@ -31,6 +31,7 @@ struct MessageLayout
     std::array<QRect, 3> lines; // msg_lbl1 .. msg_lbl3
     QRect caption;              // msg_lblC: never shown, its width widens the window for the title
     QRect ok;                   // msg_btnOk
+    QRect snooze;               // msg_btnSnooze, right of OK; empty when not offered
 
     bool operator==(const MessageLayout &) const = default;
 };
@@ -48,12 +49,16 @@ inline constexpr int titleButtonGap = 4; // beside each, a button being about a 
 inline constexpr int okWidth = 75;
 inline constexpr int okHeight = 25;
 inline constexpr int bottomMargin = 8; // below OK
+inline constexpr int buttonGap = 8;    // between OK and Snooze
+inline constexpr int buttonPadding = 16; // around a caption wider than the button
 } // namespace messagegeometry
 
 // Client width: the largest of 240 s, the caption's width in the title font + 32 s + room for
 // the frame's two buttons, and each line's right edge + 16 s. OK is centred, 16 s below line 3 (below line 2 when line 3 is empty); the client ends
-// 8 s below OK.
-MessageLayout layOutMessage(const MessageTexts &texts, const TextMeasure &measure, double displayScale);
+// 8 s below OK. With a snooze caption (its '&' marks the mnemonic) Snooze stands right of OK,
+// at least as wide, and the two are centred together.
+MessageLayout layOutMessage(const MessageTexts &texts, const TextMeasure &measure, double displayScale,
+                            const QString &snoozeCaption = {});
 
 // Top-left of a window of this size (its frame included): centred on the main window when
 // messagePos is 1, else on the work area of the monitor that holds it; kept inside that work

@@ -16,6 +16,7 @@ MessageStyle messageStyle(const LanguageTable &language, const Settings &setting
         .messagePos = settings.messagePos,
         .mainWindow = mainWindow,
         .workArea = workArea,
+        .snoozeCaption = language.text(u"langMsgSnooze"),
     };
 }
 

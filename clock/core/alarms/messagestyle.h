@@ -19,6 +19,7 @@ struct MessageStyle
     int messagePos = 0;
     QRect mainWindow; // the clock window's frame
     QRect workArea;   // of the monitor that holds the clock window
+    QString snoozeCaption; // the Snooze button's, with its mnemonic
 
     bool operator==(const MessageStyle &) const = default;
 };

@@ -13,6 +13,8 @@ public:
     // Shows the texts with cell `icon` of the mark strip, on top of every window, in place of
     // whatever it showed; closeOnActivate marks a notice the options dialog may close.
     virtual void showMessage(const MessageTexts &texts, int icon, bool closeOnActivate) = 0;
+    // The same for a timer alarm's own message, which offers Snooze beside OK.
+    virtual void showAlarmMessage(const MessageTexts &texts, int icon) = 0;
     virtual void closeMessage() = 0;
     // What it shows now (or showed last).
     virtual MessageTexts texts() const = 0;

@@ -179,6 +179,14 @@ MenuItem clipboardItem(const MenuInput &in)
     return clip;
 }
 
+MenuItem cancelSnoozeItem(const MenuInput &in)
+{
+    MenuItem cancel = command(QStringLiteral("popupCancelSnooze"), in.language.text(u"langPopupCancelSnooze"), 8,
+                              MenuCommand::CancelSnooze);
+    cancel.enabled = cancel.visible = in.snoozePending;
+    return cancel;
+}
+
 } // namespace
 
 std::vector<MenuItem> buildPopupMenu1(const MenuInput &in)
@@ -206,6 +214,7 @@ std::vector<MenuItem> buildPopupMenu1(const MenuInput &in)
         startItem(in),
         pause,
         stop,
+        cancelSnoozeItem(in),
         separator(),
         command(QStringLiteral("popupTop"), onTop ? language.text(u"langPopupTop2") : language.text(u"langPopupTop1"),
                 onTop ? 10 : 11, MenuCommand::Top),

@@ -30,6 +30,7 @@ enum class MenuCommand {
     Launch,         // launches the entry in the item's hint
     ClipEntry,      // puts text history entry `index` back on the clipboard
     ClipPicture,    // puts picture history entry `index` back on the clipboard
+    CancelSnooze,
 };
 
 // One entry of a context menu as it is to be shown. An item with children opens a submenu.
@@ -63,6 +64,8 @@ struct MenuInput
     // The clipboard history's items, newest first; none shows a "[none]" item.
     std::vector<MenuItem> clipTexts;
     std::vector<MenuItem> clipBitmaps;
+    // Alarms wait on the message window's Snooze: "Cancel snooze" shows.
+    bool snoozePending = false;
 };
 
 // The clock's context menu, built fresh for each opening.

@@ -24,6 +24,7 @@ constexpr EditRow customEdits[] = {
     {u"cus_edtEndHr2", u"cus_updwEndHr2", &Settings::tmrLimitEndHr2, 18},
     {u"cus_edtEndMn2", u"cus_updwEndMn2", &Settings::tmrLimitEndMn2, 0},
     {u"cus_edtSleep", u"cus_updwSleep", &Settings::sleepMinute, 60},
+    {u"cus_edtSnooze", u"cus_updwSnooze", &Settings::snoozeMinutes, 5},
 };
 
 constexpr Names soundControls[] = {u"cus_lblSound", u"cus_edtSound", u"cus_updwSound"};

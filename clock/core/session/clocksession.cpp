@@ -6,6 +6,8 @@
 #include "clock/core/window/displaystate.h"
 #include "clock/core/window/droppedfiles.h"
 #include "clock/core/settings/filefailures.h"
+#include "clock/core/settings/settingkeys.h"
+#include "clock/core/face/clockreading.h"
 #include "clock/core/language/languagemessage.h"
 #include "clock/core/launcher/launching.h"
 #include "clock/core/options/optionsexchange.h"
@@ -29,6 +31,7 @@ ClockSession::ClockSession(const QString &dataDir, const QString &programDir, co
                           platform.alarms.session, messages, window},
                m_settings, m_language, m_tick.reading())
     , m_timers(m_alarms)
+    , m_snoozes(dataDir)
     , m_clipboard(platform.clipboard, m_settings, dataDir)
 {
     m_engineTimer.setObjectName(QStringLiteral("timer2"));
@@ -48,6 +51,8 @@ QPoint ClockSession::load()
     m_launcher = LauncherList::fromLines(m_lists.launcher);
     ++m_launcherRevision;
     m_timers.setLists(m_lists);
+    m_snoozes.load(readingDateTime(readClock(m_platform.time.now(), m_settings)),
+                   clampedSetting(m_settings, &Settings::snoozeMinutes));
     m_clipboard.load();
     m_language = m_languageLoader.load();
     loadSkin();
@@ -116,7 +121,7 @@ ClockSession::TickOutcome ClockSession::tick()
         return {true, true};
     }
     if (!m_inAlarmCall && m_timers.dueOnClockTick(m_tick.reading()))
-        runAlarmCode([this] { m_timers.run(m_tick, m_settings); });
+        runAlarmCode([this] { m_timers.run(m_tick, m_settings, &m_snoozes); });
     return {outcome.refreshed, false};
 }
 
@@ -124,7 +129,7 @@ void ClockSession::engineTick()
 {
     if (m_inAlarmCall)
         return; // the run that is under way arms the next quarter tick
-    runAlarmCode([this] { m_timers.run(m_tick, m_settings); });
+    runAlarmCode([this] { m_timers.run(m_tick, m_settings, &m_snoozes); });
 }
 
 void ClockSession::runAlarmCode(const std::function<void()> &work)
@@ -148,6 +153,22 @@ void ClockSession::messageOk()
     }
     m_alarms.messageOk(m_timers.alarmState());
     armEngineTick();
+}
+
+void ClockSession::messageSnooze()
+{
+    // Taken before OK closes the window, which forgets it.
+    const QString entry = m_alarms.snoozeEntry();
+    if (!entry.isEmpty()) {
+        const qint64 delay = qint64(clampedSetting(m_settings, &Settings::snoozeMinutes)) * 60;
+        m_snoozes.add(entry, readingDateTime(m_tick.reading()).addSecs(delay));
+    }
+    messageOk();
+}
+
+void ClockSession::cancelSnooze()
+{
+    m_snoozes.cancelAll();
 }
 
 void ClockSession::armEngineTick()
@@ -222,9 +243,11 @@ void ClockSession::clipboardCommand(const MenuItem &item)
 
 MenuInput ClockSession::menuInput() const
 {
-    return MenuInput{m_settings,        m_timers.countdown().countdownState(), m_timers.lists().countdown(),
-                     m_launcher.entries(), m_language,                          m_clipboard.textItems(),
-                     m_clipboard.pictureItems()};
+    MenuInput input{m_settings,        m_timers.countdown().countdownState(), m_timers.lists().countdown(),
+                    m_launcher.entries(), m_language,                          m_clipboard.textItems(),
+                    m_clipboard.pictureItems()};
+    input.snoozePending = m_snoozes.pending();
+    return input;
 }
 
 void ClockSession::dropFiles(const QStringList &paths, const std::function<void(const QString &)> &showSkin)

@@ -11,6 +11,7 @@
 #include "clock/core/settings/settings.h"
 #include "clock/core/settings/settingsstore.h"
 #include "clock/core/timers/clocktimers.h"
+#include "clock/core/timers/snoozelist.h"
 #include "clock/platform/clockplatform.h"
 #include "skin/model/skinmodel.h"
 
@@ -78,6 +79,11 @@ public:
     // The message window's OK: ends the alarm in progress, at once or when the code running
     // now returns.
     void messageOk();
+    // The message window's Snooze: what OK does, and the alarm's entry comes back after
+    // snoozeMinutes through the queue.
+    void messageSnooze();
+    // The context menu's "Cancel snooze": every pending snooze goes.
+    void cancelSnooze();
     void stopAlarm();
     void showNotice(const Notice &notice);
     void testAction(const QString &action, const QString &parameter, bool message);
@@ -116,6 +122,7 @@ public:
     const SkinModel &skin() const { return m_skin; }
     const ClockTick &clockTick() const { return m_tick; }
     const ClockTimers &timers() const { return m_timers; }
+    const SnoozeList &snoozes() const { return m_snoozes; }
     const LauncherList &launcher() const { return m_launcher; }
     // Counts the launcher's changes: icons are rebuilt only when it moved on.
     int launcherRevision() const { return m_launcherRevision; }
@@ -141,6 +148,7 @@ private:
     ClockTick m_tick;
     AlarmOperations m_alarms;
     ClockTimers m_timers;
+    SnoozeList m_snoozes;
     ClipboardWatcher m_clipboard;
 
     bool m_inAlarmCall = false;

@@ -73,6 +73,7 @@ struct Settings
     int handsSmooth;
     int fileMCI;
     int fileSkin;
+    int snoozeMinutes;
 
     bool operator==(const Settings &) const = default;
 };

@@ -53,6 +53,7 @@ struct SavedAlarm
     int limit = 0;
     QString mediaFile;
     MessageTexts texts;
+    QString snoozeEntry; // the queue entry its message offered to snooze; empty: none
 
     bool operator==(const SavedAlarm &) const = default;
 };
@@ -63,6 +64,7 @@ struct Notice
     MessageTexts texts;
     int icon = 1;                 // cell of the chip_mark strip
     bool closeOnActivate = false; // closed when the options dialog becomes active
+    bool offersSnooze = false;    // an alarm's own message: Snooze beside OK
 };
 
 } // namespace hv

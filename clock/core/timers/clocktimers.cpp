@@ -28,10 +28,10 @@ bool ClockTimers::dueOnClockTick(const ClockReading &reading)
     return true;
 }
 
-TimerTickOutcome ClockTimers::run(const ClockTick &tick, const Settings &settings)
+TimerTickOutcome ClockTimers::run(const ClockTick &tick, const Settings &settings, SnoozeList *snoozes)
 {
     const TimerInput input{tick.reading(), tick.runTime(), tick.uptime(), ActiveWindows::fromSettings(settings)};
-    return m_engine.timer2_Timer(input, m_lists);
+    return m_engine.timer2_Timer(input, m_lists, snoozes);
 }
 
 std::optional<int> ClockTimers::quarterTickDelay() const

@@ -10,6 +10,7 @@ namespace hv {
 class AlarmActions;
 class ClockTick;
 class LanguageTable;
+class SnoozeList;
 struct RecordLists;
 struct Settings;
 
@@ -30,8 +31,8 @@ public:
 
     // Whether this clock tick runs the engine: the first one of each new second.
     bool dueOnClockTick(const ClockReading &reading);
-    // One engine tick with the state the clock tick keeps.
-    TimerTickOutcome run(const ClockTick &tick, const Settings &settings);
+    // One engine tick with the state the clock tick keeps; due snoozes join the queue.
+    TimerTickOutcome run(const ClockTick &tick, const Settings &settings, SnoozeList *snoozes = nullptr);
     // The delay to the engine's own next tick, from a run now; nothing when the clock's next
     // new second will do.
     std::optional<int> quarterTickDelay() const;

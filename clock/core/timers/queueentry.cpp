@@ -108,4 +108,17 @@ QueueEntry QueueEntry::of(const ScheduleRecord &record, int line)
             record.message};
 }
 
+QueueEntry QueueEntry::of(const CountdownRecord &record)
+{
+    return {QStringLiteral("tc"),
+            0,
+            record.messageFlag,
+            record.action,
+            u'0',
+            digits(std::clamp(record.minutes, 0, 9999), 4) + twoDigits(std::max(record.seconds, 0))
+                + QStringLiteral("00000000"),
+            record.parameter,
+            record.message};
+}
+
 } // namespace hv

@@ -3,6 +3,7 @@
 #include "clock/core/timers/alarmactions.h"
 #include "clock/core/timers/heldalarm.h"
 #include "clock/core/timers/queueentry.h"
+#include "clock/core/timers/snoozelist.h"
 #include "clock/core/timers/timerlists.h"
 
 namespace hv {
@@ -56,7 +57,7 @@ TimerEngine::TimerEngine(AlarmActions &actions)
 {
 }
 
-TimerTickOutcome TimerEngine::timer2_Timer(const TimerInput &input, const TimerLists &lists)
+TimerTickOutcome TimerEngine::timer2_Timer(const TimerInput &input, const TimerLists &lists, SnoozeList *snoozes)
 {
     TimerTickOutcome outcome;
     const ClockReading &reading = input.reading;
@@ -73,6 +74,10 @@ TimerTickOutcome TimerEngine::timer2_Timer(const TimerInput &input, const TimerL
     if (reading.clockMinute != m_lastMinute) {
         m_lastMinute = reading.clockMinute;
         scanPeriodical(reading, lists, outcome);
+    }
+    if (snoozes && snoozes->pending()) {
+        for (const QString &entry : snoozes->takeDue(readingDateTime(reading)))
+            enqueue(entry, 1, outcome);
     }
     if (m_countdown.countdownState() != CountdownState::Finished) {
         dispatch(outcome);

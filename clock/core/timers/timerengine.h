@@ -16,6 +16,7 @@
 namespace hv {
 
 class AlarmActions;
+class SnoozeList;
 class TimerLists;
 
 // What one engine tick reads: the latest clock reading (with the time difference applied), the
@@ -44,8 +45,9 @@ class TimerEngine
 public:
     explicit TimerEngine(AlarmActions &actions);
 
-    // One tick (the clock's timer2_Timer).
-    TimerTickOutcome timer2_Timer(const TimerInput &input, const TimerLists &lists);
+    // One tick (the clock's timer2_Timer). Snoozes that are due join the queue as entries of
+    // their own, inside the active windows only, like everything the tick does.
+    TimerTickOutcome timer2_Timer(const TimerInput &input, const TimerLists &lists, SnoozeList *snoozes = nullptr);
 
     // True while the engine needs a tick every 250 ms: an alarm holds it, alarms wait, or the
     // countdown is started, running or finished. Otherwise its next work is at the next second.

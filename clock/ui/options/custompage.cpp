@@ -83,6 +83,13 @@ QGroupBox *moveGroup(QWidget *page)
     return box;
 }
 
+// How long the message window's Snooze puts an alarm off.
+void addSnoozeRow(QGroupBox &box, QGridLayout &grid, int row)
+{
+    grid.addWidget(label(&box, QStringLiteral("cus_lblSnooze"), QStringLiteral("Snooze for (minutes)")), row, 0);
+    grid.addWidget(numberEdit(&box, u"cus_edtSnooze"), row, 1);
+}
+
 QGroupBox *timerGroup(QWidget *page)
 {
     auto *box = group(page, QStringLiteral("cus_grpTimer"), QStringLiteral("Alarm length"));
@@ -93,6 +100,7 @@ QGroupBox *timerGroup(QWidget *page)
     grid->addWidget(button<QCheckBox>(box, u"cus_chkOther", QStringLiteral("Others for")), 1, 0);
     grid->addWidget(numberEdit(box, u"cus_edtOther"), 1, 1);
     grid->addWidget(label(box, QStringLiteral("cus_lblOther"), QStringLiteral("s")), 1, 2);
+    addSnoozeRow(*box, *grid, 2);
     return box;
 }
 

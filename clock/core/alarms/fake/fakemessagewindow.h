@@ -15,7 +15,13 @@ public:
         shown = true;
         lastIcon = icon;
         lastCloseOnActivate = closeOnActivate;
+        offersSnooze = false;
         ++showCount;
+    }
+    void showAlarmMessage(const MessageTexts &texts, int icon) override
+    {
+        showMessage(texts, icon, false);
+        offersSnooze = true;
     }
     void closeMessage() override
     {
@@ -27,6 +33,7 @@ public:
     bool shown = false;
     int lastIcon = -1;
     bool lastCloseOnActivate = false;
+    bool offersSnooze = false;
     int showCount = 0;
     int closeCount = 0;
 

@@ -46,7 +46,7 @@ public:
     {
         calls.append(QStringLiteral("expire"));
         expired.append(record);
-        saved = SavedAlarm{alarm.alarmKind, alarm.alarmTicks, alarm.alarmLimit, QString(), MessageTexts()};
+        saved = SavedAlarm{alarm.alarmKind, alarm.alarmTicks, alarm.alarmLimit, QString(), MessageTexts(), QString()};
         if (onExpire)
             alarm = *onExpire;
     }
