@@ -73,6 +73,7 @@ struct Settings
     int handsSmooth;
     int fileMCI;
     int fileSkin;
+    int skinZoom; // percent; read through SkinZoom, which takes any other value as 100
 
     bool operator==(const Settings &) const = default;
 };
