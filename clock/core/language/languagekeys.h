@@ -67,6 +67,7 @@ inline constexpr LanguageKeyInfo languageKeys[] = {
     {u"all", u"langPopupLock2", u"* Lock"},
     {u"all", u"langPopupOption", u"Option"},
     {u"all", u"langPopupExit", u"Exit"},
+    {u"all", u"langPopupSize", u"Size"},
 
     {u"main", u"langMainCountdownNotUse1"},
     {u"main", u"langMainCountdownNotUse2"},
