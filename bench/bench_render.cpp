@@ -3,6 +3,7 @@
 #include "skin/render/framecomposer.h"
 #include "skin/render/framediff.h"
 #include "skin/render/windowshape.h"
+#include "skin/render/zoomedpicture.h"
 
 #include <QCoreApplication>
 
@@ -87,7 +88,8 @@ static void BM_ComposeFrameBuiltIn(benchmark::State &state)
 BENCHMARK(BM_ComposeFrameBuiltIn)->Unit(benchmark::kMicrosecond);
 
 // What the idle clock does per face change: the built-in skin's colon blinks, two frames take
-// turns, and the changed rectangle is found.
+// turns, the changed rectangle is found and enlarged to the zoom given as the argument (100:
+// nothing to enlarge).
 static void BM_IdleFaceChange(benchmark::State &state)
 {
     const std::optional<hv::SkinModel> skin = hv::buildDefaultSkin();
@@ -101,15 +103,21 @@ static void BM_IdleFaceChange(benchmark::State &state)
     input.colonFrash = 1;
     std::array<hv::Frame, 2> frames;
     int front = 0;
+    hv::ZoomedPicture picture;
+    picture.setZoom(hv::SkinZoom(int(state.range(0))), std::nullopt);
     for (auto _ : state) {
         input.tickInSecond = input.tickInSecond == 0 ? 5 : 0;
         hv::Frame &next = frames[size_t(1 - front)];
         hv::composeFrame(*skin, input, next);
-        benchmark::DoNotOptimize(hv::changedRect(next, frames[size_t(front)]));
+        QRect changed = hv::changedRect(next, frames[size_t(front)]);
+        if (picture.needsWhole(next.image.size()))
+            changed = next.image.rect();
         front = 1 - front;
+        if (!changed.isEmpty())
+            benchmark::DoNotOptimize(picture.show(frames[size_t(front)].image, changed));
     }
 }
-BENCHMARK(BM_IdleFaceChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFaceChange)->Arg(100)->Arg(150)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 // Both tints after a skin load: the built-in skin with ten full-screen backgrounds.
 static void BM_TintsTenFullHdBackgrounds(benchmark::State &state)

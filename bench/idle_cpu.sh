@@ -2,7 +2,8 @@
 # CPU time, wake-ups and peak memory of the idle clock beside xclock -update 1 and a bare Qt
 # window that changes as often as the clock's blinking colon, all running at once on one Xvfb
 # server. A second clock ("hvlists") runs with 3 x 10,000 timer records that do not fire during
-# the run: an idle timer engine must not wake the clock more often. CPU time (perf's task-clock) and context switches are counted over SECONDS after a 5 s
+# the run: an idle timer engine must not wake the clock more often. A third ("hvzoom") shows its
+# skin at 200 %, beside the plain one. CPU time (perf's task-clock) and context switches are counted over SECONDS after a 5 s
 # warm-up, so start-up is left out; the peak memory is the whole run's.
 # usage: bench/idle_cpu.sh HV_BINARY [SECONDS] [BARE_WINDOW_BINARY]
 set -euo pipefail
@@ -12,7 +13,9 @@ bare=${3:-}
 [ -n "$bare" ] && bare=$(realpath "$bare")
 data=$(mktemp -d)
 lists=$(mktemp -d)
-trap 'rm -rf "$data" "$lists"' EXIT
+zoom=$(mktemp -d)
+trap 'rm -rf "$data" "$lists" "$zoom"' EXIT
+printf '[data]\r\nskinZoom=200\r\n' > "$zoom/s003All.dat"
 
 # Standard records twelve hours away, periodical ones between 03:00 and 04:00 at other hours,
 # schedule records in 2030: full lists, none due now.
@@ -27,7 +30,7 @@ awk 'BEGIN { for (i = 0; i < 10000; i++)
 
 # shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
-  secs=$1; hv=$2; data=$3; bare=$4; lists=$5
+  secs=$1; hv=$2; data=$3; bare=$4; lists=$5; zoom=$6
   # Wake-ups are the voluntary context switches of all threads: perf also counts the times the
   # scheduler took the processor away, which says nothing about how often the program wakes.
   voluntary() { cat /proc/"$1"/task/*/status | awk "/^voluntary_ctxt_switches/ { n += \$2 } END { print n }"; }
@@ -43,18 +46,20 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
   peak() { awk -v name="$1" "/VmHWM/ { printf \"%-7s peak RSS %.1f MB\n\", name, \$2 / 1024 }" "/proc/$2/status"; }
   HV_DATA_DIR=$data QT_QPA_PLATFORM=xcb "$hv" 2>/dev/null & hvpid=$!
   HV_DATA_DIR=$lists QT_QPA_PLATFORM=xcb "$hv" 2>/dev/null & lpid=$!
+  HV_DATA_DIR=$zoom QT_QPA_PLATFORM=xcb "$hv" 2>/dev/null & zpid=$!
   xclock -update 1 & xpid=$!
-  names="hv hvlists xclock"
+  names="hv hvzoom hvlists xclock"
   if [ -n "$bare" ]; then QT_QPA_PLATFORM=xcb "$bare" 2>/dev/null & bpid=$!; names="$names bare"; fi
   sleep 5
   measure hv $hvpid & m1=$!
   measure hvlists $lpid & m4=$!
+  measure hvzoom $zpid & m5=$!
   measure xclock $xpid & m2=$!
   [ -n "$bare" ] && { measure bare $bpid & m3=$!; }
-  wait $m1 $m2 $m4 ${m3:-}
+  wait $m1 $m2 $m4 $m5 ${m3:-}
   for n in $names; do cat "$data/$n.txt"; done
-  peak hv $hvpid; peak hvlists $lpid; peak xclock $xpid
+  peak hv $hvpid; peak hvzoom $zpid; peak hvlists $lpid; peak xclock $xpid
   [ -n "$bare" ] && peak bare $bpid
-  kill $hvpid $lpid $xpid ${bpid:-} 2>/dev/null || true
+  kill $hvpid $lpid $zpid $xpid ${bpid:-} 2>/dev/null || true
   wait # the clocks save their settings as they end
-' _ "$secs" "$hv" "$data" "$bare" "$lists"
+' _ "$secs" "$hv" "$data" "$bare" "$lists" "$zoom"

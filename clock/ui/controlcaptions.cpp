@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -41,6 +42,8 @@ void setCaption(QObject &control, const QString &text)
         action->setText(text);
     else if (auto *menu = qobject_cast<QMenu *>(&control))
         menu->setTitle(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(&control))
+        combo->setToolTip(text); // its items are its own
     else if (auto *widget = qobject_cast<QWidget *>(&control))
         setTabCaption(*widget, text);
 }

@@ -38,6 +38,10 @@ void setCommon(QAction &action, const MenuItem &item)
     action.setObjectName(item.name);
     action.setEnabled(item.enabled);
     action.setVisible(item.visible);
+    if (item.checkable) {
+        action.setCheckable(true);
+        action.setChecked(item.checked);
+    }
     if (!item.hint.isEmpty()) {
         action.setStatusTip(item.hint);
         action.setToolTip(item.hint);

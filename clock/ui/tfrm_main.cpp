@@ -83,7 +83,7 @@ Tfrm_main::~Tfrm_main()
 void Tfrm_main::frm_Create()
 {
     const QPoint stored = m_session.load();
-    const QSize size = m_session.skin().background[0].size();
+    const QSize size = applySkinZoom();
     setFixedSize(size);
     move(placeAtStart(stored, size, m_platform.screens, m_session.settings().taskbarPos));
 
@@ -103,11 +103,25 @@ void Tfrm_main::reloadSkin(const QString &path, FailedSkinName failed)
 void Tfrm_main::fitToSkin()
 {
     resyncPosition();
-    const QSize size = m_session.skin().background[0].size();
+    const QSize size = applySkinZoom();
     setFixedSize(size);
     move(placeAfterResize(pos(), size, m_platform.screens));
     applyWindowShape();
     composeFrame();
+}
+
+QSize Tfrm_main::applySkinZoom()
+{
+    // Made anew for every skin: the next frame is enlarged whole, with the new skin's key colour.
+    const SkinModel &skin = m_session.skin();
+    m_picture.setZoom(m_session.skinZoom(), shapeKeyColour(skin.background[0], skin.transparencyMode));
+    return m_picture.zoom().toScreen(skin.background[0].size());
+}
+
+void Tfrm_main::setSkinZoom(int percent)
+{
+    m_session.setSkinZoom(percent);
+    fitToSkin();
 }
 
 void Tfrm_main::loadLanguage(const QString &path)
@@ -119,7 +133,7 @@ void Tfrm_main::applyWindowShape()
 {
     const SkinModel &skin = m_session.skin();
     if (skin.transparencyMode == 2 || skin.transparencyMode == 3)
-        setMask(windowShapeRegion(skin.background[0], skin.transparencyMode));
+        setMask(m_picture.zoom().toScreen(windowShapeRegion(skin.background[0], skin.transparencyMode)));
     else
         clearMask(); // the whole rectangle of background 0
 }
@@ -217,7 +231,7 @@ FrameInput Tfrm_main::frameInput(QPoint cursor) const
     FaceState state;
     state.countdownState = countdown.countdownState();
     state.countdownSeconds = countdown.remainingSeconds();
-    state.cursor = cursor;
+    state.cursor = m_picture.zoom().toSkin(cursor);
     state.pressed = m_presses.pressed();
     const ClockTick &tick = m_session.clockTick();
     return faceInput(tick.reading(), tick.tickInSecond(), m_session.settings(), state);
@@ -233,12 +247,16 @@ void Tfrm_main::composeFrame(const FrameInput &input)
     // Two frames take turns, so no frame is ever copied: the new one is drawn over the older
     // one and compared with the newer. Only what changed is pushed to the screen: a blinking
     // colon costs its own few pixels rather than the whole window. Painted at once: a posted
-    // update would cost the event loop another round per tick.
+    // update would cost the event loop another round per tick. A zoomed window enlarges only
+    // what changed.
     Frame &next = m_frames[size_t(1 - m_front)];
     hv::composeFrame(m_session.skin(), input, next);
-    if (const QRect changed = changedRect(next, m_frames[size_t(m_front)]); !changed.isEmpty()) {
+    QRect changed = changedRect(next, m_frames[size_t(m_front)]);
+    if (m_picture.needsWhole(next.image.size()))
+        changed = next.image.rect();
+    if (!changed.isEmpty()) {
         m_front = 1 - m_front;
-        repaint(changed);
+        repaint(m_picture.show(m_frames[size_t(m_front)].image, changed));
     }
 }
 
@@ -250,7 +268,7 @@ void Tfrm_main::paintEvent(QPaintEvent *)
 void Tfrm_main::frm_Paint()
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_frames[size_t(m_front)].image);
+    painter.drawImage(0, 0, m_picture.picture(m_frames[size_t(m_front)].image));
     m_shownIndex = m_front;
     ++m_framesPushed;
 }

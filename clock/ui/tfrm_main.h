@@ -11,6 +11,7 @@
 #include "clock/ui/clockpopupmenus.h"
 #include "clock/ui/tfrm_msg.h"
 #include "skin/render/framecomposer.h"
+#include "skin/render/zoomedpicture.h"
 
 #include <QString>
 #include <QTimer>
@@ -40,6 +41,8 @@ public:
     // The frame composed last, and the one on the screen now.
     const QImage &composedFrame() const { return m_frames[size_t(m_front)].image; }
     const QImage &shownFrame() const { return m_frames[size_t(m_shownIndex)].image; }
+    // The shown frame as the window paints it, at the skin's zoom.
+    const QImage &shownPicture() const { return m_picture.picture(shownFrame()); }
     int framesPushed() const { return m_framesPushed; }
     // Milliseconds from the last tick to the next one.
     int tickInterval() const { return m_timer1.interval(); }
@@ -104,8 +107,11 @@ private:
     // Brings an escaped window back once the pointer has left its old and new place.
     void escapeReturn();
 
-    // The window takes the skin's size, pulled back inside a single screen, and its shape.
+    // The window takes the skin's size at its zoom, pulled back inside a single screen, and its shape.
     void fitToSkin();
+    // The settings' zoom for the skin shown now; returns the size the window takes with it.
+    QSize applySkinZoom();
+    void setSkinZoom(int percent);
     void applyWindowShape();
     void applyStayOnTop();
     FrameInput frameInput(QPoint cursor) const;
@@ -149,6 +155,7 @@ private:
     std::array<Frame, 2> m_frames; // the newest composed frame and the one before
     int m_front = 0;
     int m_shownIndex = 0;
+    ZoomedPicture m_picture; // the front frame as painted; its zoom maps input back to the skin
     int m_framesPushed = 0;
     qreal m_opacity = 1.0;
     bool m_closing = false;

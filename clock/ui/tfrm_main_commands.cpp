@@ -48,7 +48,7 @@ void Tfrm_main::runButtonAction(SkinButton button)
         break;
     case SkinButton::Launcher: {
         resyncPosition();
-        const QRect inWindow = buttonArea(m_session.skin(), SkinButton::Launcher);
+        const QRect inWindow = m_picture.zoom().toScreen(buttonArea(m_session.skin(), SkinButton::Launcher));
         const QRect button(mapToGlobal(inWindow.topLeft()), inWindow.size());
         m_menus.execPopupMenu2(button, m_platform.screens.workAreaAt(button.center()));
         break;
@@ -123,6 +123,9 @@ void Tfrm_main::popupMenu1_Click(const MenuItem &item)
     case MenuCommand::CancelSnooze:
         m_session.cancelSnooze();
         break;
+    case MenuCommand::Size:
+        setSkinZoom(SkinZoom::percents[size_t(item.index)]);
+        break;
     case MenuCommand::Start:
     case MenuCommand::None:
         break;
@@ -180,8 +183,8 @@ void Tfrm_main::openMoveDialog(bool modal)
         dialog.exec();
         return;
     }
-    dialog.move(moveDialogBesideButton(frameGeometry(), buttonArea(m_session.skin(), SkinButton::Move), dialog.size(),
-                                       m_platform.screens.screenSize()));
+    const QRect button = m_picture.zoom().toScreen(buttonArea(m_session.skin(), SkinButton::Move));
+    dialog.move(moveDialogBesideButton(frameGeometry(), button, dialog.size(), m_platform.screens.screenSize()));
     dialog.show();
     dialog.raise();
 }

@@ -64,7 +64,7 @@ void Tfrm_main::leaveEvent(QEvent *)
 void Tfrm_main::frm_MouseDown(QPoint cursor, QPoint globalCursor, Qt::MouseButton button)
 {
     const Settings &settings = m_session.settings();
-    if (m_presses.press(m_session.skin(), cursor)) {
+    if (m_presses.press(m_session.skin(), m_picture.zoom().toSkin(cursor))) {
         composeFrame(cursor);
         return;
     }
@@ -120,7 +120,7 @@ void Tfrm_main::frm_MouseUp(QPoint cursor)
         m_systemMoveSettled.start();
     if (m_session.settings().hvSaveLimit == 0)
         m_session.saveWindowPos(pos());
-    for (const SkinButton button : m_presses.release(m_session.skin(), cursor))
+    for (const SkinButton button : m_presses.release(m_session.skin(), m_picture.zoom().toSkin(cursor)))
         runButtonAction(button);
     if (!m_closing)
         composeFrame(cursor);

@@ -26,6 +26,13 @@ void rowRuns(const QRgb *row, int width, QRgb key, std::vector<int> &runs)
 
 } // namespace
 
+std::optional<QRgb> shapeKeyColour(const QImage &background, int transparencyMode)
+{
+    if (background.isNull() || (transparencyMode != 2 && transparencyMode != 3))
+        return std::nullopt;
+    return background.pixel(0, transparencyMode == 2 ? 0 : background.height() - 1) & 0xFFFFFF;
+}
+
 QRegion windowShapeRegion(const QImage &background, int transparencyMode)
 {
     if (background.isNull())
@@ -36,7 +43,7 @@ QRegion windowShapeRegion(const QImage &background, int transparencyMode)
     const QImage image = background.convertToFormat(QImage::Format_RGB32);
     const int width = image.width();
     const int height = image.height();
-    const QRgb key = image.pixel(0, transparencyMode == 2 ? 0 : height - 1) & 0xFFFFFF;
+    const QRgb key = *shapeKeyColour(image, transparencyMode);
 
     // Rows with the same runs as the row above extend its band instead of adding rectangles:
     // setRects wants y-x banded rectangles, and merged bands keep the region small.

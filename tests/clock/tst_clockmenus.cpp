@@ -82,6 +82,8 @@ private Q_SLOTS:
     void cancelSnoozeWhilePending();
     void topAndLock_data();
     void topAndLock();
+    void sizeTicksTheZoomInUse_data();
+    void sizeTicksTheZoomInUse();
     void clipboard_data();
     void clipboard();
     void launcherEntries_data();
@@ -103,9 +105,9 @@ void TestClockMenus::itemsInOrder()
         names << (item.separator ? u"-"_s : item.name);
         groups << item.group;
     }
-    QCOMPARE(names, (QStringList{u"popupClip"_s, u"popupLaun"_s, u"popupMove"_s, u"popupMini"_s, u"-"_s,
-                                 u"popupStart"_s, u"popupPause"_s, u"popupStop"_s, u"popupCancelSnooze"_s, u"-"_s,
-                                 u"popupTop"_s, u"popupLock"_s, u"-"_s, u"popupOpt"_s, u"-"_s, u"popupExit"_s}));
+    QCOMPARE(names, (QStringList{u"popupClip"_s, u"popupLaun"_s, u"popupMove"_s, u"popupMini"_s, u"popupSize"_s,
+                                 u"-"_s, u"popupStart"_s, u"popupPause"_s, u"popupStop"_s, u"popupCancelSnooze"_s,
+                                 u"-"_s, u"popupTop"_s, u"popupLock"_s, u"-"_s, u"popupOpt"_s, u"-"_s, u"popupExit"_s}));
     QCOMPARE(groups, (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 3}));
 
     const QList<std::pair<QString, MenuCommand>> commands{
@@ -263,6 +265,40 @@ void TestClockMenus::topAndLock()
     QTEST(top->image, "topImage");
     QTEST(lock->caption, "lockCaption");
     QTEST(lock->image, "lockImage");
+}
+
+void TestClockMenus::sizeTicksTheZoomInUse_data()
+{
+    QTest::addColumn<int>("skinZoom");
+    QTest::addColumn<QString>("ticked");
+    QTest::newRow("default") << 100 << u"popupSize100"_s;
+    QTest::newRow("150") << 150 << u"popupSize150"_s;
+    QTest::newRow("400") << 400 << u"popupSize400"_s;
+    QTest::newRow("a value from a hand-edited file") << 250 << u"popupSize100"_s;
+}
+
+void TestClockMenus::sizeTicksTheZoomInUse()
+{
+    QFETCH(int, skinZoom);
+    QFETCH(QString, ticked);
+    MenuFixture fixture;
+    fixture.settings.skinZoom = skinZoom;
+    const std::vector<MenuItem> menu = fixture.build();
+    const MenuItem *size = hv::findMenuItem(menu, u"popupSize");
+    QVERIFY(size);
+    QStringList names, captions, checked;
+    for (const MenuItem &item : size->children) {
+        QVERIFY(item.checkable);
+        QCOMPARE(item.command, MenuCommand::Size);
+        names << item.name;
+        captions << item.caption;
+        if (item.checked)
+            checked << item.name;
+    }
+    QCOMPARE(names, (QStringList{u"popupSize100"_s, u"popupSize150"_s, u"popupSize200"_s, u"popupSize300"_s,
+                                 u"popupSize400"_s}));
+    QCOMPARE(captions, (QStringList{u"100 %"_s, u"150 %"_s, u"200 %"_s, u"300 %"_s, u"400 %"_s}));
+    QCOMPARE(checked, QStringList{ticked});
 }
 
 void TestClockMenus::clipboard_data()

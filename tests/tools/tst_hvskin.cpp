@@ -26,6 +26,8 @@ private Q_SLOTS:
     void builtInFaceShowsTheTime_data();
     void builtInFaceShowsTheTime();
     void pressedButtonUnderCursor();
+    void zoomRepeatsEveryPixel_data();
+    void zoomRepeatsEveryPixel();
     void tintSettingsChangeTheFrame();
     void rendersASkinFile();
     void refusedSkinRendersTheBuiltInSkin();
@@ -94,6 +96,10 @@ void TestHvskin::refusedArguments_data()
                                << QByteArray("--pressed");
     QTest::newRow("countdown state 5") << QStringList(base) + QStringList{QStringLiteral("--countdown"), QStringLiteral("5:10")}
                                        << QByteArray("--countdown");
+    QTest::newRow("zoom between the choices") << QStringList(base) + QStringList{u"--zoom"_s, u"250"_s}
+                                              << QByteArray("--zoom wants 100, 150, 200, 300 or 400");
+    QTest::newRow("zoom no number") << QStringList(base) + QStringList{u"--zoom"_s, u"big"_s}
+                                    << QByteArray("--zoom wants");
     QTest::newRow("unknown verb") << QStringList{QStringLiteral("paint")} << QByteArray("unknown command");
     QTest::newRow("no command") << QStringList() << QByteArray("no command given");
     QTest::newRow("a command's option before it") << QStringList{u"--at"_s, u"noon"_s, u"render"_s}
@@ -190,6 +196,34 @@ void TestHvskin::pressedButtonUnderCursor()
     QCOMPARE(pressed.copy(0, 0, 149, 85), normal.copy(0, 0, 149, 85));
     // Pressed but the cursor elsewhere: the normal frame.
     QCOMPARE(render({QStringLiteral("--pressed"), QStringLiteral("9")}), normal);
+}
+
+void TestHvskin::zoomRepeatsEveryPixel_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("200 %") << QStringList{u"--zoom"_s, u"200"_s} << 2;
+    QTest::newRow("400 %, hovered") << QStringList{u"--zoom"_s, u"400"_s, u"--cursor"_s, u"150,7"_s} << 4;
+    QTest::newRow("300 % by the setting") << QStringList{u"--set"_s, u"skinZoom=300"_s} << 3;
+    QTest::newRow("a setting that is no zoom") << QStringList{u"--set"_s, u"skinZoom=250"_s} << 1;
+}
+
+void TestHvskin::zoomRepeatsEveryPixel()
+{
+    // The zoomed picture is the 100 % one with each pixel repeated, read back pixel by pixel.
+    QFETCH(QStringList, extra);
+    QFETCH(int, factor);
+    const int cursor = int(extra.indexOf(u"--cursor"_s));
+    const QImage plain = render(cursor < 0 ? QStringList() : extra.mid(cursor, 2));
+    const QImage zoomed = render(extra);
+    QVERIFY(!plain.isNull());
+    QCOMPARE(zoomed.size(), plain.size() * factor);
+    for (int y = 0; y < zoomed.height(); ++y) {
+        for (int x = 0; x < zoomed.width(); ++x) {
+            if (zoomed.pixel(x, y) != plain.pixel(x / factor, y / factor))
+                QFAIL(qPrintable(u"pixel %1,%2 differs"_s.arg(x).arg(y)));
+        }
+    }
 }
 
 void TestHvskin::tintSettingsChangeTheFrame()

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void skinHandedOverDuringTheDialogWins_data();
     void versionMessageClosesWhenTheDialogIsActivated();
     void autostartEntryGoesWhereTheDesktopLooks();
+    void zoomChoiceResizesTheWindow();
     void skinChooserOpensInTheShippedSkins();
     void testPlaybackStopsAtTheNoticesOk();
     void okHandsTheEngineItsNewLists();
@@ -306,6 +308,29 @@ void TestFrmMainOptions::autostartEntryGoesWhereTheDesktopLooks()
     });
     const QByteArray entry = readBytes(path(u"config/autostart/horvane.desktop"_s));
     QVERIFY2(entry.contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + "\n"), entry.constData());
+}
+
+// The custom page shows a stored value that is no zoom as 100 %; OK with another size fits the
+// window to it at once.
+void TestFrmMainOptions::zoomChoiceResizesTheWindow()
+{
+    writeBytes(path(u"s003All.dat"_s), "[data]\r\nskinZoom=120\r\n");
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    const QSize skin = window.session().skin().background[0].size();
+    QCOMPARE(window.size(), skin);
+    withOptions(window, [](Tfrm_opt &dialog) {
+        auto &zoom = control<QComboBox>(dialog, u"cus_cmbZoom"_s);
+        QCOMPARE(zoom.currentText(), u"100 %"_s);
+        zoom.setCurrentIndex(zoom.findText(u"400 %"_s));
+        dialog.accept();
+    });
+    QCOMPARE(window.session().settings().skinZoom, 400);
+    QCOMPARE(window.size(), skin * 4);
+    QVERIFY(readBytes(path(u"s003All.dat"_s)).contains("\r\nskinZoom=400\r\n"));
+    withOptions(window, [](Tfrm_opt &dialog) {
+        QCOMPARE(control<QComboBox>(dialog, u"cus_cmbZoom"_s).currentText(), u"400 %"_s);
+        dialog.reject();
+    });
 }
 
 // The notice of a test playback comes while the modal dialog is open; a click on its OK, sent

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,8 @@ QString shownCaption(const QWidget &dialog, const QString &control)
         return button->text();
     if (const auto *group = qobject_cast<const QGroupBox *>(widget))
         return group->title();
+    if (const auto *choice = qobject_cast<const QComboBox *>(widget)) // its items are its own
+        return choice->toolTip();
     return u"<no caption>"_s;
 }
 

@@ -325,7 +325,7 @@ void TestPopupMenus::submenuOfItsOwnKind()
     });
     filler.fill(opening.popupMenu1());
     QCOMPARE(asked, (QStringList{u"popupClip"_s, u"popupClipTxt"_s, u"popupClipBmp"_s, u"popupLaun"_s,
-                                 u"popupStart"_s}));
+                                 u"popupSize"_s, u"popupStart"_s}));
     const QPointer<QMenu> own = menu.findChild<QMenu *>(u"popupLaun"_s);
     QVERIFY(own && own->property("own").toBool());
     QVERIFY(!menu.findChild<QMenu *>(u"popupStart"_s)->property("own").isValid());

@@ -17,7 +17,8 @@ namespace {
 
 constexpr char usage[] =
     "usage: hvskin render [SKIN.hm1] --at \"YYYY-MM-DD hh:mm:ss[.zzz]\" [--set KEY=VALUE]...\n"
-    "                     [--countdown STATE:SECONDS] [--cursor X,Y] [--pressed N] -o OUT.png\n"
+    "                     [--countdown STATE:SECONDS] [--cursor X,Y] [--pressed N] [--zoom PERCENT]\n"
+    "                     -o OUT.png\n"
     "       hvskin info SKIN.hm1\n";
 
 int fail(const QString &message, int code)

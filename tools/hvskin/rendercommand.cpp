@@ -2,6 +2,8 @@
 
 #include "clock/core/face/clockface.h"
 #include "clock/core/face/clockreading.h"
+#include "skin/render/skinzoom.h"
+#include "skin/render/windowshape.h"
 #include "tools/hvskin/commandline.h"
 
 #include <algorithm>
@@ -60,6 +62,16 @@ Problem applyPressed(RenderRequest &request, const QString &value)
     return std::nullopt;
 }
 
+Problem applyZoom(RenderRequest &request, const QString &value)
+{
+    bool ok = false;
+    const int percent = value.toInt(&ok);
+    if (!ok || SkinZoom(percent).percent() != percent)
+        return u"--zoom wants 100, 150, 200, 300 or 400, not \"%1\""_s.arg(value);
+    request.settings.skinZoom = percent;
+    return std::nullopt;
+}
+
 Problem applyOutput(RenderRequest &request, const QString &value)
 {
     request.output = value;
@@ -79,6 +91,7 @@ constexpr RenderOption renderOptions[] = {
     {u"countdown", u"STATE:SECONDS", applyCountdown},
     {u"cursor", u"X,Y", applyCursor},
     {u"pressed", u"N", applyPressed},
+    {u"zoom", u"PERCENT", applyZoom},
     {u"o", u"OUT.png", applyOutput},
 };
 
@@ -130,7 +143,12 @@ int runRender(const RenderRequest &request, QString *error)
         faceInput(readClock(request.at, request.settings), request.at.time().msec() / 100, request.settings, state);
     Frame frame;
     composeFrame(face->skin, input, frame);
-    if (!frame.image.save(request.output, "PNG")) {
+    // Enlarged as the clock window shows it; the cursor above is in the skin's own pixels.
+    const SkinModel &skin = face->skin;
+    const SkinZoom zoom(request.settings.skinZoom);
+    const QImage shown =
+        zoom.isIdentity() ? frame.image : zoom.enlarged(frame.image, shapeKeyColour(skin.background[0], skin.transparencyMode));
+    if (!shown.save(request.output, "PNG")) {
         *error = u"cannot write %1"_s.arg(request.output);
         return 1;
     }

@@ -69,6 +69,7 @@ inline constexpr LanguageKeyInfo languageKeys[] = {
     {u"all", u"langPopupExit", u"Exit"},
     {u"all", u"langMsgSnooze", u"&Snooze"},
     {u"all", u"langPopupCancelSnooze", u"Cancel snooze"},
+    {u"all", u"langPopupSize", u"Size"},
 
     {u"main", u"langMainCountdownNotUse1"},
     {u"main", u"langMainCountdownNotUse2"},

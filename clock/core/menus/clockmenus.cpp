@@ -2,6 +2,7 @@
 
 #include "clock/core/language/languagetable.h"
 #include "clock/core/settings/settings.h"
+#include "skin/render/skinzoom.h"
 
 #include <algorithm>
 
@@ -187,6 +188,22 @@ MenuItem cancelSnoozeItem(const MenuInput &in)
     return cancel;
 }
 
+// The zoom choices, the one in use ticked.
+MenuItem sizeItem(const MenuInput &in)
+{
+    const int current = SkinZoom(in.settings.skinZoom).percent();
+    std::vector<MenuItem> sizes;
+    for (size_t i = 0; i < SkinZoom::percents.size(); ++i) {
+        const int percent = SkinZoom::percents[i];
+        MenuItem size = command(u"popupSize%1"_s.arg(percent), u"%1 %"_s.arg(percent), -1, MenuCommand::Size);
+        size.index = int(i);
+        size.checkable = true;
+        size.checked = percent == current;
+        sizes.push_back(std::move(size));
+    }
+    return submenu(u"popupSize"_s, in.language.text(u"langPopupSize"), -1, std::move(sizes));
+}
+
 } // namespace
 
 std::vector<MenuItem> buildPopupMenu1(const MenuInput &in)
@@ -210,6 +227,7 @@ std::vector<MenuItem> buildPopupMenu1(const MenuInput &in)
                 launcherItems(in.launcher, language)),
         command(QStringLiteral("popupMove"), language.text(u"langPopupMove"), 2, MenuCommand::Move),
         command(QStringLiteral("popupMini"), language.text(u"langPopupMinimum"), 3, MenuCommand::Minimum),
+        sizeItem(in),
         separator(),
         startItem(in),
         pause,

@@ -31,6 +31,7 @@ enum class MenuCommand {
     ClipEntry,      // puts text history entry `index` back on the clipboard
     ClipPicture,    // puts picture history entry `index` back on the clipboard
     CancelSnooze,
+    Size,           // the skin zoom SkinZoom::percents[index]
 };
 
 // One entry of a context menu as it is to be shown. An item with children opens a submenu.
@@ -47,6 +48,8 @@ struct MenuItem
     int group = 0;
     int index = -1; // position in its list: launcher entry, countdown preset, history rank
     MenuCommand command = MenuCommand::None;
+    bool checkable = false; // shown with a tick when `checked`
+    bool checked = false;
     // A vector: in Qt 6.4 a QList of its own type keeps the item from being a QMetaType.
     std::vector<MenuItem> children;
 

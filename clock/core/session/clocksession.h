@@ -14,6 +14,7 @@
 #include "clock/core/timers/snoozelist.h"
 #include "clock/platform/clockplatform.h"
 #include "skin/model/skinmodel.h"
+#include "skin/render/skinzoom.h"
 
 #include <QTimer>
 
@@ -96,6 +97,9 @@ public:
     void stopClicked();
     void toggleTop();
     void cycleLock();
+    // The skin's size on the screen; any percent but the zoom's own gives 100 %.
+    SkinZoom skinZoom() const { return SkinZoom(m_settings.skinZoom); }
+    void setSkinZoom(int percent) { m_settings.skinZoom = SkinZoom(percent).percent(); }
     void launch(const QString &entry);
     void clipboardCommand(const MenuItem &item);
     MenuInput menuInput() const;

@@ -137,6 +137,7 @@ constexpr Row optionRows[] = {
     // Newer than most language files: an older file shows the English caption.
     text(u"cus_chkAutostart", u"Start with the desktop session"),
     text(u"cus_lblSnooze", u"Snooze for (minutes)"),
+    text(u"cus_lblZoom", u"Size of the clock"), text(u"cus_cmbZoom", u""),
 };
 // clang-format on
 

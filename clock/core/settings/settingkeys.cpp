@@ -74,6 +74,7 @@ constexpr SettingKey keys[] = {
     {u"fileMCI", SettingType::Flag, 1, 0, 1, SettingLimit::Fixed, &Settings::fileMCI, nullptr},
     {u"fileSkin", SettingType::Flag, 1, 0, 1, SettingLimit::Fixed, &Settings::fileSkin, nullptr},
     {u"snoozeMinutes", SettingType::Number, 5, 1, 60, SettingLimit::Fixed, &Settings::snoozeMinutes, nullptr},
+    {u"skinZoom", SettingType::Number, 100, 100, 400, SettingLimit::Fixed, &Settings::skinZoom, nullptr},
 };
 // clang-format on
 

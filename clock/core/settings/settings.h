@@ -74,6 +74,7 @@ struct Settings
     int fileMCI;
     int fileSkin;
     int snoozeMinutes;
+    int skinZoom; // percent; read through SkinZoom, which takes any other value as 100
 
     bool operator==(const Settings &) const = default;
 };

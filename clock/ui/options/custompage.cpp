@@ -8,8 +8,10 @@
 #include "clock/ui/options/formwidgets.h"
 #include "widgets/numberedit.h"
 #include "clock/ui/options/pagewidgets.h"
+#include "skin/render/skinzoom.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -196,6 +198,19 @@ QGroupBox *otherGroup(QWidget *page)
     return box;
 }
 
+// The skin's size on the screen, one item per zoom.
+QHBoxLayout *zoomRow(QWidget *page)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(label(page, QStringLiteral("cus_lblZoom"), QStringLiteral("Size of the clock")));
+    auto *zoom = named<QComboBox>(page, QStringLiteral("cus_cmbZoom"));
+    for (const int percent : SkinZoom::percents)
+        zoom->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    row->addWidget(zoom);
+    row->addStretch(1);
+    return row;
+}
+
 } // namespace
 
 CustomPage::CustomPage(const LanguageTable &language, std::function<QTime()> timeOfDay, QWidget *parent)
@@ -215,12 +230,14 @@ CustomPage::CustomPage(const LanguageTable &language, std::function<QTime()> tim
     right->addWidget(limitGroup(this));
     right->addWidget(transGroup(this));
     right->addWidget(otherGroup(this));
+    right->addLayout(zoomRow(this));
     right->addStretch(1);
     columns->addLayout(left);
     columns->addLayout(right);
 
     m_cus_chkTime = findChild<QCheckBox *>(QStringLiteral("cus_chkTime"));
     m_cus_chkAutostart = findChild<QCheckBox *>(QStringLiteral("cus_chkAutostart"));
+    m_cus_cmbZoom = findChild<QComboBox *>(QStringLiteral("cus_cmbZoom"));
     m_cus_lblTimeNow = findChild<QLabel *>(QStringLiteral("cus_lblTimeNow"));
     m_cus_lblTimeRev = findChild<QLabel *>(QStringLiteral("cus_lblTimeRev"));
     connectForm(*this, customPageTable());
@@ -239,12 +256,14 @@ void CustomPage::load(const Settings &settings, QSize screen, QSize clockWindow)
     m_clockWindow = clockWindow;
     setPlaceRanges();
     showForm(*this, customPageTable(), formValues(customPageTable(), settings));
+    m_cus_cmbZoom->setCurrentIndex(m_cus_cmbZoom->findData(SkinZoom(settings.skinZoom).percent()));
     showBareTitles();
 }
 
 void CustomPage::takeOver(Settings &settings) const
 {
     takeOverCustomPage(readForm(*this, customPageTable()), settings);
+    settings.skinZoom = m_cus_cmbZoom->currentData().toInt();
 }
 
 void CustomPage::showAutostart(bool on)

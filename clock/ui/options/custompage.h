@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 
 namespace hv {
@@ -39,6 +40,7 @@ private:
     std::function<QTime()> m_timeOfDay;
     QCheckBox *m_cus_chkTime;
     QCheckBox *m_cus_chkAutostart;
+    QComboBox *m_cus_cmbZoom;
     QLabel *m_cus_lblTimeNow;
     QLabel *m_cus_lblTimeRev;
     QSize m_screen;
