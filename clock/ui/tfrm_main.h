@@ -107,7 +107,8 @@ private:
     // The window takes the skin's size, pulled back inside a single screen, and its shape.
     void fitToSkin();
     void applyWindowShape();
-    void applyStayOnTop();
+    // Top, Bottom or neither: the widget's flags follow the session, the native window is asked.
+    void applyWindowLayer();
     FrameInput frameInput(QPoint cursor) const;
     void composeFrame();
     void composeFrame(QPoint cursor);
@@ -120,6 +121,7 @@ private:
     // Rebuilt at the menus' next opening when the launcher changed: an idle clock reads no icons.
     void refreshLauncherIcons();
     void toggleTop();
+    void toggleBottom();
     void app_Deactivate();
     void restoreFromMinimised();
     void pullBackAfterSystemMove();

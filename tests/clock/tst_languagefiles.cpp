@@ -40,15 +40,15 @@ private:
 
 void TestLanguageFiles::keyTableHasEveryValueOnce()
 {
-    // Four font values and 160 texts.
-    QCOMPARE(hv::languageKeyCount, size_t(164));
+    // Four font values and 162 texts.
+    QCOMPARE(hv::languageKeyCount, size_t(166));
     QSet<QString> names;
     int numbers = 0;
     for (const hv::LanguageKeyInfo &key : hv::languageKeys) {
         names.insert(str(key.key).toLower());
         numbers += key.type == hv::LanguageValue::Number;
     }
-    QCOMPARE(names.size(), 164);
+    QCOMPARE(names.size(), 166);
     QCOMPARE(numbers, 2);
 }
 

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void skinHandedOverDuringTheDialogWins_data();
     void versionMessageClosesWhenTheDialogIsActivated();
     void autostartEntryGoesWhereTheDesktopLooks();
+    void bottomTickedLetsTopGo();
     void skinChooserOpensInTheShippedSkins();
     void testPlaybackStopsAtTheNoticesOk();
     void okHandsTheEngineItsNewLists();
@@ -306,6 +307,25 @@ void TestFrmMainOptions::autostartEntryGoesWhereTheDesktopLooks()
     });
     const QByteArray entry = readBytes(path(u"config/autostart/horvane.desktop"_s));
     QVERIFY2(entry.contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + "\n"), entry.constData());
+}
+
+// The custom page has no Top box: Bottom ticked at OK puts the clock below, and Top goes.
+void TestFrmMainOptions::bottomTickedLetsTopGo()
+{
+    writeBytes(path(u"s003All.dat"_s), "[data]\r\nfrmTopCheck=1\r\n");
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    withOptions(window, [](Tfrm_opt &dialog) {
+        auto &bottom = control<QAbstractButton>(dialog, u"cus_chkBottom"_s);
+        QVERIFY(!bottom.isChecked());
+        bottom.setChecked(true);
+        dialog.accept();
+    });
+    QCOMPARE(window.session().settings().frmTopCheck, 0);
+    QCOMPARE(window.session().settings().frmBottomCheck, 1);
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+    const QByteArray saved = readBytes(path(u"s003All.dat"_s));
+    QVERIFY2(saved.contains("\r\nfrmTopCheck=0\r\n") && saved.contains("\r\nfrmBottomCheck=1\r\n"), saved.constData());
 }
 
 // The notice of a test playback comes while the modal dialog is open; a click on its OK, sent

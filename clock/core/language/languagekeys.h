@@ -67,6 +67,8 @@ inline constexpr LanguageKeyInfo languageKeys[] = {
     {u"all", u"langPopupLock2", u"* Lock"},
     {u"all", u"langPopupOption", u"Option"},
     {u"all", u"langPopupExit", u"Exit"},
+    {u"all", u"langPopupBottom1", u"Bottom"},
+    {u"all", u"langPopupBottom2", u"* Bottom"},
 
     {u"main", u"langMainCountdownNotUse1"},
     {u"main", u"langMainCountdownNotUse2"},

@@ -179,6 +179,15 @@ MenuItem clipboardItem(const MenuInput &in)
     return clip;
 }
 
+// Shows its state by its caption, as Top does; there is no picture of it.
+MenuItem bottomItem(const MenuInput &in)
+{
+    const bool below = in.settings.frmBottomCheck == 1;
+    return command(QStringLiteral("popupBottom"),
+                   below ? in.language.text(u"langPopupBottom2") : in.language.text(u"langPopupBottom1"), -1,
+                   MenuCommand::Bottom);
+}
+
 } // namespace
 
 std::vector<MenuItem> buildPopupMenu1(const MenuInput &in)
@@ -207,6 +216,7 @@ std::vector<MenuItem> buildPopupMenu1(const MenuInput &in)
         pause,
         stop,
         separator(),
+        bottomItem(in),
         command(QStringLiteral("popupTop"), onTop ? language.text(u"langPopupTop2") : language.text(u"langPopupTop1"),
                 onTop ? 10 : 11, MenuCommand::Top),
         command(QStringLiteral("popupLock"),

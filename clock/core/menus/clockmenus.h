@@ -30,6 +30,7 @@ enum class MenuCommand {
     Launch,         // launches the entry in the item's hint
     ClipEntry,      // puts text history entry `index` back on the clipboard
     ClipPicture,    // puts picture history entry `index` back on the clipboard
+    Bottom,
 };
 
 // One entry of a context menu as it is to be shown. An item with children opens a submenu.

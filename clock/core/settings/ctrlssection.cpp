@@ -136,6 +136,7 @@ constexpr Row optionRows[] = {
     text(u"cus_chkMessage"), text(u"cus_chkSmooth"),
     // Newer than most language files: an older file shows the English caption.
     text(u"cus_chkAutostart", u"Start with the desktop session"),
+    text(u"cus_chkBottom", u"Keep the clock below other windows"),
 };
 // clang-format on
 

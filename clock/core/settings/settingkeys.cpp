@@ -73,6 +73,7 @@ constexpr SettingKey keys[] = {
     {u"handsSmooth", SettingType::Flag, 0, 0, 1, SettingLimit::Fixed, &Settings::handsSmooth, nullptr},
     {u"fileMCI", SettingType::Flag, 1, 0, 1, SettingLimit::Fixed, &Settings::fileMCI, nullptr},
     {u"fileSkin", SettingType::Flag, 1, 0, 1, SettingLimit::Fixed, &Settings::fileSkin, nullptr},
+    {u"frmBottomCheck", SettingType::Flag, 0, 0, 1, SettingLimit::Fixed, &Settings::frmBottomCheck, nullptr},
 };
 // clang-format on
 

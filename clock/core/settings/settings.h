@@ -73,6 +73,7 @@ struct Settings
     int handsSmooth;
     int fileMCI;
     int fileSkin;
+    int frmBottomCheck; // kept below other windows; never 1 together with frmTopCheck
 
     bool operator==(const Settings &) const = default;
 };
