@@ -73,8 +73,8 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t window, quint32
 
 // A window not yet mapped carries the states it asks for in its own property, which the window
 // manager reads when the window comes. Qt merges its own states into what it finds there.
-void addToProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t netWmState,
-                   std::initializer_list<xcb_atom_t> wanted)
+void editProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t netWmState,
+                  std::initializer_list<xcb_atom_t> wanted, std::initializer_list<xcb_atom_t> unwanted = {})
 {
     const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection,
@@ -85,6 +85,8 @@ void addToProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t
         const auto *values = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
         atoms = QList<xcb_atom_t>(values, values + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
     }
+    for (const xcb_atom_t atom : unwanted)
+        atoms.removeAll(atom);
     for (const xcb_atom_t atom : wanted) {
         if (!atoms.contains(atom))
             atoms.append(atom);
@@ -97,19 +99,45 @@ void addToProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t
 } // namespace
 #endif
 
+// Qt's flag would do it too, but a window whose flag changed while it was hidden is made anew
+// when it is shown again, and the window manager would place it anew.
 void SystemWindowManagerHints::setStaysOnTop(QWindow &window, bool onTop)
 {
 #ifdef HV_HAVE_XCB
-    if (xcb_connection_t *connection = x11Connection(); connection && window.isVisible()) {
+    if (xcb_connection_t *connection = x11Connection()) {
         const auto [netWmState, above, staysOnTop] = internAtoms<3>(
             connection, {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP"});
-        askWindowManager(connection, xcb_window_t(window.winId()), onTop ? netWmStateAdd : netWmStateRemove,
-                         netWmState, above, staysOnTop);
+        const auto id = xcb_window_t(window.winId());
+        if (window.isVisible())
+            askWindowManager(connection, id, onTop ? netWmStateAdd : netWmStateRemove, netWmState, above, staysOnTop);
+        else if (onTop)
+            editProperty(connection, id, netWmState, {above, staysOnTop});
+        else
+            editProperty(connection, id, netWmState, {}, {above, staysOnTop});
         return;
     }
 #endif
-    // Before the window is shown, and off X11, Qt's flag does it without making a new window.
+    // Off X11 Qt's flag does it.
     window.setFlag(Qt::WindowStaysOnTopHint, onTop);
+}
+
+void SystemWindowManagerHints::setStaysBelow(QWindow &window, bool below)
+{
+#ifdef HV_HAVE_XCB
+    if (xcb_connection_t *connection = x11Connection()) {
+        const auto [netWmState, belowState] = internAtoms<2>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_BELOW"});
+        const auto id = xcb_window_t(window.winId());
+        if (window.isVisible())
+            askWindowManager(connection, id, below ? netWmStateAdd : netWmStateRemove, netWmState, belowState,
+                             XCB_ATOM_NONE);
+        else if (below)
+            editProperty(connection, id, netWmState, {belowState});
+        else
+            editProperty(connection, id, netWmState, {}, {belowState});
+        return;
+    }
+#endif
+    window.setFlag(Qt::WindowStaysOnBottomHint, below);
 }
 
 void SystemWindowManagerHints::skipTaskbar(QWindow &window)
@@ -122,7 +150,7 @@ void SystemWindowManagerHints::skipTaskbar(QWindow &window)
         if (window.isVisible())
             askWindowManager(connection, id, netWmStateAdd, netWmState, skipTaskbar, skipPager);
         else
-            addToProperty(connection, id, netWmState, {skipTaskbar, skipPager});
+            editProperty(connection, id, netWmState, {skipTaskbar, skipPager});
     }
 #else
     // A tool window has no taskbar button where there is no X11.

@@ -9,6 +9,7 @@ class SystemWindowManagerHints final : public WindowManagerHints
 {
 public:
     void setStaysOnTop(QWindow &window, bool onTop) override;
+    void setStaysBelow(QWindow &window, bool below) override;
     void skipTaskbar(QWindow &window) override;
     std::optional<QPoint> placedAt(const QWindow &window) override;
     void markAsNotice(QWindow &window) override;

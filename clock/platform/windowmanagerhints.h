@@ -16,6 +16,8 @@ public:
     virtual ~WindowManagerHints() = default;
     // Keeps the window above the others, or lets it go.
     virtual void setStaysOnTop(QWindow &window, bool onTop) = 0;
+    // Keeps the window below the others, or lets it go.
+    virtual void setStaysBelow(QWindow &window, bool below) = 0;
     // Keeps the window out of taskbars and pagers. A window manager forgets the states of a
     // hidden window, so this is asked again each time the window is shown.
     virtual void skipTaskbar(QWindow &window) = 0;

@@ -89,7 +89,7 @@ void Tfrm_main::frm_Create()
 
     m_displayState = DisplayState::Taskbar;
     timer1_Timer();
-    applyStayOnTop();
+    applyWindowLayer();
     applyWindowShape();
     applyMainAlpha();
 }
@@ -138,16 +138,19 @@ void Tfrm_main::applyWindowShape()
         clearMask(); // the whole rectangle of background 0
 }
 
-void Tfrm_main::applyStayOnTop()
+void Tfrm_main::applyWindowLayer()
 {
-    const bool onTop = m_session.settings().frmTopCheck == 1;
-    if (onTop == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    const WindowLayer layer = m_session.windowLayer();
+    const Qt::WindowFlags flags = windowFlags()
+                                      .setFlag(Qt::WindowStaysOnTopHint, layer == WindowLayer::Top)
+                                      .setFlag(Qt::WindowStaysOnBottomHint, layer == WindowLayer::Bottom);
+    if (flags == windowFlags())
         return;
     // QWidget would make a new native window for the new flag, and the window manager would
     // place it anew: the window's own state changes, and the widget's flags only follow it.
-    overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop));
+    overrideWindowFlags(flags);
     if (QWindow *native = windowHandle())
-        m_platform.windowHints.setStaysOnTop(*native, onTop);
+        m_session.applyWindowLayer(*native);
 }
 
 void Tfrm_main::showEvent(QShowEvent *event)
@@ -156,7 +159,7 @@ void Tfrm_main::showEvent(QShowEvent *event)
     // Comes before the window is mapped. A window manager forgets the states of a hidden window,
     // so they are asked for at every show; the taskbar entry is the minimised stand-in's.
     if (QWindow *native = windowHandle()) {
-        m_platform.windowHints.setStaysOnTop(*native, windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        m_session.applyWindowLayer(*native);
         m_platform.windowHints.skipTaskbar(*native);
     }
     if (m_displayState != DisplayState::Shown)
@@ -296,6 +299,9 @@ void Tfrm_main::minimiseClock()
 void Tfrm_main::trayIcon1_Click()
 {
     show();
+    // Asked again of the mapped window: Qt puts back the state the window was made with.
+    if (QWindow *native = windowHandle())
+        m_session.applyWindowLayer(*native);
     raise();
     restoreFromMinimised();
 }

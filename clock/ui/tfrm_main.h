@@ -113,7 +113,8 @@ private:
     QSize applySkinZoom();
     void setSkinZoom(int percent);
     void applyWindowShape();
-    void applyStayOnTop();
+    // Top, Bottom or neither: the widget's flags follow the session, the native window is asked.
+    void applyWindowLayer();
     FrameInput frameInput(QPoint cursor) const;
     void composeFrame();
     void composeFrame(QPoint cursor);
@@ -126,6 +127,7 @@ private:
     // Rebuilt at the menus' next opening when the launcher changed: an idle clock reads no icons.
     void refreshLauncherIcons();
     void toggleTop();
+    void toggleBottom();
     void app_Deactivate();
     void restoreFromMinimised();
     void pullBackAfterSystemMove();

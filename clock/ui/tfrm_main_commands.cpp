@@ -62,7 +62,13 @@ void Tfrm_main::runButtonAction(SkinButton button)
 void Tfrm_main::toggleTop()
 {
     m_session.toggleTop();
-    applyStayOnTop();
+    applyWindowLayer();
+}
+
+void Tfrm_main::toggleBottom()
+{
+    m_session.toggleBottom();
+    applyWindowLayer();
 }
 
 void Tfrm_main::refreshLauncherIcons()
@@ -102,6 +108,9 @@ void Tfrm_main::popupMenu1_Click(const MenuItem &item)
         break;
     case MenuCommand::Top:
         toggleTop();
+        break;
+    case MenuCommand::Bottom:
+        toggleBottom();
         break;
     case MenuCommand::Lock:
         m_session.cycleLock();
@@ -148,7 +157,7 @@ void Tfrm_main::openOptions()
         m_session.takeOverOptions(
             dialog.result(), [this] { fitToSkin(); }, [this] { return homePosition(); });
         applyMainAlpha();
-        applyStayOnTop();
+        applyWindowLayer();
         composeFrame();
     }
     if (!m_skinWaitingForOptions.isEmpty())
@@ -172,7 +181,7 @@ void Tfrm_main::openMoveDialog(bool modal)
         const ScreenInfo &screens = m_platform.screens;
         const MoveDialogOpening opening{moveDialogStart(settings, screens, m_moveMemory, frameGeometry()),
                                         pos(),
-                                        settings.frmTopCheck == 1,
+                                        opensWindowsOnTop(settings),
                                         language.font1(),
                                         screens.displayScale(),
                                         language.text(u"langMainMoveLeft"),

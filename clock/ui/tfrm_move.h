@@ -20,7 +20,7 @@ struct MoveDialogOpening
 {
     MoveDialogStart start;   // ranges and the start values inside them
     QPoint windowPos;        // the clock window's place: kept for an edge that cannot be read
-    bool stayOnTop = false;  // frmTopCheck
+    bool stayOnTop = false;  // frmTopCheck or frmBottomCheck
     LanguageFont font;       // font 1 as the language file gives it
     double displayScale = 1.0;
     QString leftCaption;     // the edits' labels, from the language table

@@ -107,7 +107,8 @@ void TestClockMenus::itemsInOrder()
     }
     QCOMPARE(names, (QStringList{u"popupClip"_s, u"popupLaun"_s, u"popupMove"_s, u"popupMini"_s, u"popupSize"_s,
                                  u"-"_s, u"popupStart"_s, u"popupPause"_s, u"popupStop"_s, u"popupCancelSnooze"_s,
-                                 u"-"_s, u"popupTop"_s, u"popupLock"_s, u"-"_s, u"popupOpt"_s, u"-"_s, u"popupExit"_s}));
+                                 u"-"_s, u"popupBottom"_s, u"popupTop"_s, u"popupLock"_s, u"-"_s, u"popupOpt"_s, u"-"_s,
+                                 u"popupExit"_s}));
     QCOMPARE(groups, (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 3}));
 
     const QList<std::pair<QString, MenuCommand>> commands{
@@ -115,6 +116,7 @@ void TestClockMenus::itemsInOrder()
         {u"popupMini"_s, MenuCommand::Minimum},        {u"popupStart"_s, MenuCommand::Start},
         {u"popupPause"_s, MenuCommand::Pause},         {u"popupStop"_s, MenuCommand::Stop},
         {u"popupTop"_s, MenuCommand::Top},             {u"popupLock"_s, MenuCommand::Lock},
+        {u"popupBottom"_s, MenuCommand::Bottom},
         {u"popupOpt"_s, MenuCommand::Option},          {u"popupExit"_s, MenuCommand::Exit},
         {u"popupCancelSnooze"_s, MenuCommand::CancelSnooze},
     };
@@ -239,28 +241,35 @@ void TestClockMenus::cancelSnoozeWhilePending()
 void TestClockMenus::topAndLock_data()
 {
     QTest::addColumn<int>("frmTopCheck");
+    QTest::addColumn<int>("frmBottomCheck");
     QTest::addColumn<int>("frmMoveCheck");
+    QTest::addColumn<QString>("bottomCaption");
     QTest::addColumn<QString>("topCaption");
     QTest::addColumn<int>("topImage");
     QTest::addColumn<QString>("lockCaption");
     QTest::addColumn<int>("lockImage");
 
-    QTest::newRow("normal, locked") << 0 << 0 << u"Top"_s << 11 << u"* Lock"_s << 12;
-    QTest::newRow("on top, movable") << 1 << 1 << u"* Top"_s << 10 << u"Lock"_s << 13;
-    QTest::newRow("on top, system move") << 1 << 2 << u"* Top"_s << 10 << u"Lock"_s << 13;
+    QTest::newRow("normal, locked") << 0 << 0 << 0 << u"Bottom"_s << u"Top"_s << 11 << u"* Lock"_s << 12;
+    QTest::newRow("on top, movable") << 1 << 0 << 1 << u"Bottom"_s << u"* Top"_s << 10 << u"Lock"_s << 13;
+    QTest::newRow("on top, system move") << 1 << 0 << 2 << u"Bottom"_s << u"* Top"_s << 10 << u"Lock"_s << 13;
+    QTest::newRow("bottom, movable") << 0 << 1 << 1 << u"* Bottom"_s << u"Top"_s << 11 << u"Lock"_s << 13;
 }
 
 void TestClockMenus::topAndLock()
 {
     QFETCH(int, frmTopCheck);
+    QFETCH(int, frmBottomCheck);
     QFETCH(int, frmMoveCheck);
     MenuFixture fixture;
     fixture.settings.frmTopCheck = frmTopCheck;
+    fixture.settings.frmBottomCheck = frmBottomCheck;
     fixture.settings.frmMoveCheck = frmMoveCheck;
     const std::vector<MenuItem> menu = fixture.build();
+    const MenuItem *bottom = hv::findMenuItem(menu, u"popupBottom");
     const MenuItem *top = hv::findMenuItem(menu, u"popupTop");
     const MenuItem *lock = hv::findMenuItem(menu, u"popupLock");
-    QVERIFY(top && lock);
+    QVERIFY(bottom && top && lock);
+    QTEST(bottom->caption, "bottomCaption");
     QTEST(top->caption, "topCaption");
     QTEST(top->image, "topImage");
     QTEST(lock->caption, "lockCaption");

@@ -40,15 +40,15 @@ private:
 
 void TestLanguageFiles::keyTableHasEveryValueOnce()
 {
-    // Four font values and 163 texts.
-    QCOMPARE(hv::languageKeyCount, size_t(167));
+    // Four font values and 165 texts.
+    QCOMPARE(hv::languageKeyCount, size_t(169));
     QSet<QString> names;
     int numbers = 0;
     for (const hv::LanguageKeyInfo &key : hv::languageKeys) {
         names.insert(str(key.key).toLower());
         numbers += key.type == hv::LanguageValue::Number;
     }
-    QCOMPARE(names.size(), 167);
+    QCOMPARE(names.size(), 169);
     QCOMPARE(numbers, 2);
 }
 

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void versionMessageClosesWhenTheDialogIsActivated();
     void autostartEntryGoesWhereTheDesktopLooks();
     void zoomChoiceResizesTheWindow();
+    void bottomTickedLetsTopGo();
     void skinChooserOpensInTheShippedSkins();
     void testPlaybackStopsAtTheNoticesOk();
     void okHandsTheEngineItsNewLists();
@@ -331,6 +332,25 @@ void TestFrmMainOptions::zoomChoiceResizesTheWindow()
         QCOMPARE(control<QComboBox>(dialog, u"cus_cmbZoom"_s).currentText(), u"400 %"_s);
         dialog.reject();
     });
+}
+
+// The custom page has no Top box: Bottom ticked at OK puts the clock below, and Top goes.
+void TestFrmMainOptions::bottomTickedLetsTopGo()
+{
+    writeBytes(path(u"s003All.dat"_s), "[data]\r\nfrmTopCheck=1\r\n");
+    Tfrm_main window(m_dir->path(), m_fakes.platform());
+    withOptions(window, [](Tfrm_opt &dialog) {
+        auto &bottom = control<QAbstractButton>(dialog, u"cus_chkBottom"_s);
+        QVERIFY(!bottom.isChecked());
+        bottom.setChecked(true);
+        dialog.accept();
+    });
+    QCOMPARE(window.session().settings().frmTopCheck, 0);
+    QCOMPARE(window.session().settings().frmBottomCheck, 1);
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+    const QByteArray saved = readBytes(path(u"s003All.dat"_s));
+    QVERIFY2(saved.contains("\r\nfrmTopCheck=0\r\n") && saved.contains("\r\nfrmBottomCheck=1\r\n"), saved.constData());
 }
 
 // The notice of a test playback comes while the modal dialog is open; a click on its OK, sent

@@ -3,7 +3,9 @@
 #include "clock/platform/fake/fakeclockplatform.h"
 #include "../skin/tst_skinfile_fixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +32,21 @@ QString writeTopSkin(const QTemporaryDir &dir)
     skin.buttonUse[size_t(hv::SkinButton::Top)] = 1;
     skin.buttonPos[size_t(hv::SkinButton::Top)] = QPoint(149, 54);
     return fx::write(dir, u"top.hm1"_s, fx::stored(skin));
+}
+
+// Chooses an item of the context menu, filled as it is when it opens.
+QString chooseFromMenu(Tfrm_main &window, const QString &name)
+{
+    QMenu &menu = window.popupMenus().popupMenu1();
+    Q_EMIT menu.aboutToShow();
+    for (QAction *action : menu.actions()) {
+        if (action->objectName() == name) {
+            const QString caption = action->text();
+            action->trigger();
+            return caption;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -83,18 +100,24 @@ private Q_SLOTS:
     void everyShowAsksForTheStatesAgain_data()
     {
         QTest::addColumn<int>("frmTopCheck");
-        QTest::newRow("normal") << 0;
-        QTest::newRow("on top") << 1;
+        QTest::addColumn<int>("frmBottomCheck");
+        QTest::newRow("normal") << 0 << 0;
+        QTest::newRow("on top") << 1 << 0;
+        QTest::newRow("below") << 0 << 1;
     }
     void everyShowAsksForTheStatesAgain()
     {
         QFETCH(int, frmTopCheck);
-        writeSettings(m_dir->path(), "[data]\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
+        QFETCH(int, frmBottomCheck);
+        writeSettings(m_dir->path(), "[data]\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck)
+                                         + "\r\nfrmBottomCheck=" + QByteArray::number(frmBottomCheck) + "\r\n");
         Tfrm_main window(m_dir->path(), m_fakes.platform());
+        QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnBottomHint), frmBottomCheck == 1);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(m_fakes.windowHints.skipTaskbarRequests, 1);
         QCOMPARE(m_fakes.windowHints.staysOnTop, QList<bool>{frmTopCheck == 1});
+        QCOMPARE(m_fakes.windowHints.staysBelow, QList<bool>{frmBottomCheck == 1});
 
         // Minimised, the stand-in has the taskbar entry; restored, the clock asks again.
         QTest::mouseClick(&window, Qt::LeftButton, {}, minimumButton);
@@ -102,7 +125,51 @@ private Q_SLOTS:
         window.trayIcon1_Click();
         QVERIFY(window.isVisible());
         QCOMPARE(m_fakes.windowHints.skipTaskbarRequests, 2);
-        QCOMPARE(m_fakes.windowHints.staysOnTop, QList<bool>(2, frmTopCheck == 1));
+        // Before the window is mapped, and again once it is.
+        QCOMPARE(m_fakes.windowHints.staysOnTop, QList<bool>(3, frmTopCheck == 1));
+        QCOMPARE(m_fakes.windowHints.staysBelow, QList<bool>(3, frmBottomCheck == 1));
+    }
+
+    void menuChoosesBottomAndTopInPlace_data()
+    {
+        QTest::addColumn<int>("frmTopCheck");
+        QTest::newRow("from normal") << 0;
+        QTest::newRow("from on top") << 1;
+    }
+    // Bottom and Top from the context menu: each lets the other go, on the window as it is.
+    void menuChoosesBottomAndTopInPlace()
+    {
+        QFETCH(int, frmTopCheck);
+        writeSettings(m_dir->path(), "[data]\r\nfrmTopCheck=" + QByteArray::number(frmTopCheck) + "\r\n");
+        Tfrm_main window(m_dir->path(), m_fakes.platform());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.move(300, 200);
+        const hv::LanguageTable &language = window.session().language();
+        const auto flags = [&window] {
+            return std::pair{window.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                             window.windowFlags().testFlag(Qt::WindowStaysOnBottomHint)};
+        };
+
+        m_fakes.windowHints.asked.clear();
+        QCOMPARE(chooseFromMenu(window, u"popupBottom"_s), language.text(u"langPopupBottom1"));
+        QCOMPARE(flags(), std::pair(false, true));
+        QCOMPARE(m_fakes.windowHints.asked, (QStringList{u"-above"_s, u"+below"_s}));
+        QCOMPARE(window.session().settings().frmTopCheck, 0);
+
+        m_fakes.windowHints.asked.clear();
+        QCOMPARE(chooseFromMenu(window, u"popupTop"_s), language.text(u"langPopupTop1"));
+        QCOMPARE(flags(), std::pair(true, false));
+        QCOMPARE(m_fakes.windowHints.asked, (QStringList{u"-below"_s, u"+above"_s}));
+        QCOMPARE(window.session().settings().frmBottomCheck, 0);
+
+        chooseFromMenu(window, u"popupBottom"_s);
+        QCOMPARE(chooseFromMenu(window, u"popupBottom"_s), language.text(u"langPopupBottom2"));
+        QCOMPARE(flags(), std::pair(false, false));
+        QCOMPARE(window.session().settings().frmBottomCheck, 0);
+
+        QCOMPARE(window.pos(), QPoint(300, 200));
+        QCOMPARE(m_fakes.windowHints.skipTaskbarRequests, 1); // never hidden and shown anew
     }
 
 private:

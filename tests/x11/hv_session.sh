@@ -27,7 +27,7 @@ xdotool mousemove $((x + 157)) $((y + 12)) sleep 0.2 click 1
 wait_for_exit || fail "the clock ended with an error"
 
 keys=$(sed -n '/^\[data\]/,/^\[/p' "$data/s003All.dat" | grep -c '=')
-[ "$keys" -eq 65 ] || fail "s003All.dat holds $keys data keys, not 65"
+[ "$keys" -eq 66 ] || fail "s003All.dat holds $keys data keys, not 66"
 grep -q $'^Left=500\r$' "$data/s003All.dat" || fail "Left=500 not saved"
 grep -q $'^Top=300\r$' "$data/s003All.dat" || fail "Top=300 not saved"
 # Lists that stayed empty are not written.

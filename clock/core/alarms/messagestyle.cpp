@@ -2,6 +2,7 @@
 
 #include "clock/core/settings/settings.h"
 #include "clock/core/window/windowopacity.h"
+#include "clock/core/window/windowstacking.h"
 
 namespace hv {
 
@@ -12,7 +13,7 @@ MessageStyle messageStyle(const LanguageTable &language, const Settings &setting
         .font = language.font1(),
         .displayScale = displayScale,
         .opacity = messageWindowOpacity(settings),
-        .stayOnTop = settings.frmTopCheck == 1,
+        .stayOnTop = opensWindowsOnTop(settings),
         .messagePos = settings.messagePos,
         .mainWindow = mainWindow,
         .workArea = workArea,

@@ -70,6 +70,8 @@ inline constexpr LanguageKeyInfo languageKeys[] = {
     {u"all", u"langMsgSnooze", u"&Snooze"},
     {u"all", u"langPopupCancelSnooze", u"Cancel snooze"},
     {u"all", u"langPopupSize", u"Size"},
+    {u"all", u"langPopupBottom1", u"Bottom"},
+    {u"all", u"langPopupBottom2", u"* Bottom"},
 
     {u"main", u"langMainCountdownNotUse1"},
     {u"main", u"langMainCountdownNotUse2"},

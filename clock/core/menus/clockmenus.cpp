@@ -204,6 +204,15 @@ MenuItem sizeItem(const MenuInput &in)
     return submenu(u"popupSize"_s, in.language.text(u"langPopupSize"), -1, std::move(sizes));
 }
 
+// Shows its state by its caption, as Top does; there is no picture of it.
+MenuItem bottomItem(const MenuInput &in)
+{
+    const bool below = in.settings.frmBottomCheck == 1;
+    return command(QStringLiteral("popupBottom"),
+                   below ? in.language.text(u"langPopupBottom2") : in.language.text(u"langPopupBottom1"), -1,
+                   MenuCommand::Bottom);
+}
+
 } // namespace
 
 std::vector<MenuItem> buildPopupMenu1(const MenuInput &in)
@@ -234,6 +243,7 @@ std::vector<MenuItem> buildPopupMenu1(const MenuInput &in)
         stop,
         cancelSnoozeItem(in),
         separator(),
+        bottomItem(in),
         command(QStringLiteral("popupTop"), onTop ? language.text(u"langPopupTop2") : language.text(u"langPopupTop1"),
                 onTop ? 10 : 11, MenuCommand::Top),
         command(QStringLiteral("popupLock"),

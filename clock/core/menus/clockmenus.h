@@ -32,6 +32,7 @@ enum class MenuCommand {
     ClipPicture,    // puts picture history entry `index` back on the clipboard
     CancelSnooze,
     Size,           // the skin zoom SkinZoom::percents[index]
+    Bottom,
 };
 
 // One entry of a context menu as it is to be shown. An item with children opens a submenu.

@@ -1,5 +1,7 @@
 #include "clock/core/options/optionsforms.h"
 
+#include "clock/core/window/windowstacking.h"
+
 namespace hv {
 
 namespace {
@@ -63,6 +65,7 @@ constexpr CheckRow customChecks[] = {
     {u"cus_chkColumn", &Settings::listColumn, {}},
     {u"cus_chkMessage", &Settings::messagePos, {}},
     {u"cus_chkSmooth", &Settings::handsSmooth, {}},
+    {u"cus_chkBottom", &Settings::frmBottomCheck, {}},
 };
 
 constexpr Names moveButtons[] = {u"cus_rdoMove1", u"cus_rdoMove2", u"cus_rdoMove3", u"cus_rdoMove4", u"cus_rdoMove5"};
@@ -123,6 +126,9 @@ void takeOverCustomPage(const FormValues &values, Settings &settings)
         settings.frmMoveCheck = 2;
     else if (settings.frmMoveWindow == 0 && settings.frmMoveCheck == 2)
         settings.frmMoveCheck = 1;
+    // The page has no Top box: Bottom ticked at OK is a choice of Bottom, and Top lets go.
+    if (settings.frmBottomCheck == 1)
+        chooseWindowLayer(settings, WindowLayer::Bottom);
 }
 
 } // namespace hv

@@ -26,6 +26,7 @@ ClockSession::ClockSession(const QString &dataDir, const QString &programDir, co
     , m_programDir(programDir)
     , m_store(dataDir, platform.screens)
     , m_languageLoader(m_settings, programDir)
+    , m_stacking(m_settings, platform.windowHints)
     , m_tick(platform.time.uptimeMs())
     , m_alarms(AlarmDoors{platform.alarms.player, platform.alarms.shell, platform.alarms.wallpaper,
                           platform.alarms.session, messages, window},
@@ -47,6 +48,7 @@ QPoint ClockSession::load()
 {
     LoadedSettings loaded = m_store.loadSettings();
     m_settings = loaded.settings;
+    m_stacking.settle();
     m_lists = std::move(loaded.lists);
     m_launcher = LauncherList::fromLines(m_lists.launcher);
     ++m_launcherRevision;
@@ -223,7 +225,12 @@ void ClockSession::stopClicked()
 
 void ClockSession::toggleTop()
 {
-    m_settings.frmTopCheck = m_settings.frmTopCheck == 1 ? 0 : 1;
+    m_stacking.toggleTop();
+}
+
+void ClockSession::toggleBottom()
+{
+    m_stacking.toggleBottom();
 }
 
 void ClockSession::cycleLock()
@@ -309,6 +316,7 @@ void ClockSession::takeOverOptions(const OptionsResult &result, const std::funct
     m_lists.countdown = result.timerLines[3];
     m_timers.setLists(m_lists);
     m_settings = result.settings;
+    m_stacking.settle();
     m_clipboard.compact(m_settings.clipRecCount, m_settings.clipRecSize);
     // Every OK loads the skin again; a file that gives way to the built-in skin is forgotten.
     if (!loadSkin())

@@ -12,6 +12,7 @@
 #include "clock/core/settings/settingsstore.h"
 #include "clock/core/timers/clocktimers.h"
 #include "clock/core/timers/snoozelist.h"
+#include "clock/core/window/windowstacking.h"
 #include "clock/platform/clockplatform.h"
 #include "skin/model/skinmodel.h"
 #include "skin/render/skinzoom.h"
@@ -96,6 +97,7 @@ public:
     void pauseClicked();
     void stopClicked();
     void toggleTop();
+    void toggleBottom();
     void cycleLock();
     // The skin's size on the screen; any percent but the zoom's own gives 100 %.
     SkinZoom skinZoom() const { return SkinZoom(m_settings.skinZoom); }
@@ -119,6 +121,10 @@ public:
 
     // The clock ends: the engine's tick stops for good.
     void end();
+
+    // Top, Bottom or neither, as the settings say; the window manager is asked on the window.
+    WindowLayer windowLayer() const { return m_stacking.layer(); }
+    void applyWindowLayer(QWindow &window) const { m_stacking.applyTo(window); }
 
     const Settings &settings() const { return m_settings; }
     const LanguageTable &language() const { return m_language; }
@@ -144,6 +150,7 @@ private:
     SettingsStore m_store;
     Settings m_settings;
     LanguageLoader m_languageLoader; // works on m_settings
+    WindowStacking m_stacking;       // works on m_settings
     LanguageTable m_language;
     RecordLists m_lists; // the launcher's lines are m_launcher's until saved
     LauncherList m_launcher;

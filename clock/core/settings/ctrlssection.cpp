@@ -138,6 +138,7 @@ constexpr Row optionRows[] = {
     text(u"cus_chkAutostart", u"Start with the desktop session"),
     text(u"cus_lblSnooze", u"Snooze for (minutes)"),
     text(u"cus_lblZoom", u"Size of the clock"), text(u"cus_cmbZoom", u""),
+    text(u"cus_chkBottom", u"Keep the clock below other windows"),
 };
 // clang-format on
 

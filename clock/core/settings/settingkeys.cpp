@@ -75,6 +75,7 @@ constexpr SettingKey keys[] = {
     {u"fileSkin", SettingType::Flag, 1, 0, 1, SettingLimit::Fixed, &Settings::fileSkin, nullptr},
     {u"snoozeMinutes", SettingType::Number, 5, 1, 60, SettingLimit::Fixed, &Settings::snoozeMinutes, nullptr},
     {u"skinZoom", SettingType::Number, 100, 100, 400, SettingLimit::Fixed, &Settings::skinZoom, nullptr},
+    {u"frmBottomCheck", SettingType::Flag, 0, 0, 1, SettingLimit::Fixed, &Settings::frmBottomCheck, nullptr},
 };
 // clang-format on
 

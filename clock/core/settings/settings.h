@@ -75,6 +75,7 @@ struct Settings
     int fileSkin;
     int snoozeMinutes;
     int skinZoom; // percent; read through SkinZoom, which takes any other value as 100
+    int frmBottomCheck; // kept below other windows; never 1 together with frmTopCheck
 
     bool operator==(const Settings &) const = default;
 };

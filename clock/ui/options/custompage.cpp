@@ -189,6 +189,7 @@ QGroupBox *otherGroup(QWidget *page)
         {u"cus_chkColumn", QStringLiteral("Keep column widths")}, {u"cus_chkMessage", QStringLiteral("Message at the clock")},
         {u"cus_chkSmooth", QStringLiteral("Smooth hands")},
         {u"cus_chkAutostart", QStringLiteral("Start with the session")},
+        {u"cus_chkBottom", QStringLiteral("Below other windows")},
     };
     int index = 0;
     for (const auto &[objectName, caption] : checks) {

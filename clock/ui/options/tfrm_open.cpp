@@ -5,6 +5,7 @@
 #include "clock/core/options/skinpreviewscale.h"
 #include "clock/core/settings/settings.h"
 #include "clock/core/window/windowopacity.h"
+#include "clock/core/window/windowstacking.h"
 #include "clock/platform/mediaplayer.h"
 #include "clock/ui/controlcaptions.h"
 #include "clock/ui/dialogfont.h"
@@ -89,7 +90,7 @@ FileChooserOpening fileChooserOpening(const Settings &settings, const LanguageTa
     opening.displayScale = displayScale;
     opening.captions = loadControlCaptions(loader.resolvePath(), CaptionForm::Open, displayScale);
     opening.opacity = fileChooserOpacity(settings);
-    opening.stayOnTop = settings.frmTopCheck == 1;
+    opening.stayOnTop = opensWindowsOnTop(settings);
     return opening;
 }
 

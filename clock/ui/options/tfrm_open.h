@@ -36,7 +36,7 @@ struct FileChooserOpening
     double displayScale = 1.0;
     ControlCaptions captions;     // loadControlCaptions(path, CaptionForm::Open, displayScale)
     double opacity = 1.0;         // fileChooserOpacity(settings)
-    bool stayOnTop = false;       // frmTopCheck
+    bool stayOnTop = false;       // frmTopCheck or frmBottomCheck
     QStringList drives;           // the drive box's folders; empty: chooserDrives()
 };
 
@@ -52,7 +52,7 @@ struct FileChooserResult
 // The home folder, then the root of every mounted volume that is valid and ready.
 QStringList chooserDrives();
 
-// The opening from the settings (fileMCI, fileSkin, transOpenCheck/Count, frmTopCheck), font 1
+// The opening from the settings (fileMCI, fileSkin, transOpenCheck/Count, the stacking), font 1
 // and the "ctrls" captions of the language file, which is resolved first.
 FileChooserOpening fileChooserOpening(const Settings &settings, const LanguageTable &language,
                                       LanguageLoader &loader, double displayScale, QString filter,

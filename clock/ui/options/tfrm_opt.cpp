@@ -4,6 +4,7 @@
 #include "clock/core/language/languagetable.h"
 #include "clock/core/options/optionslines.h"
 #include "clock/core/window/windowopacity.h"
+#include "clock/core/window/windowstacking.h"
 #include "common/platform/skinfolder.h"
 #include "common/shippedfiles.h"
 #include "clock/platform/shell.h"
@@ -155,7 +156,7 @@ void Tfrm_opt::showPages()
     m_shownPage = m_opt_page->currentIndex();
     opt_page_Change(m_shownPage);
     setWindowOpacity(optionsWindowOpacity(settings));
-    setWindowFlag(Qt::WindowStaysOnTopHint, settings.frmTopCheck == 1);
+    setWindowFlag(Qt::WindowStaysOnTopHint, opensWindowsOnTop(settings));
     m_timer1.start();
 }
 
@@ -299,7 +300,7 @@ std::optional<QString> Tfrm_opt::chooseFile(FilePurpose purpose, const QString &
     opening.displayScale = m_displayScale;
     opening.captions = loadControlCaptions(m_opening.languagePath, CaptionForm::Open, m_displayScale);
     opening.opacity = fileChooserOpacity(settings);
-    opening.stayOnTop = settings.frmTopCheck == 1;
+    opening.stayOnTop = opensWindowsOnTop(settings);
     const FileChooserResult chosen = runFileChooser(opening, m_host.player(), this);
     settings.fileMCI = chosen.fileMCI;
     settings.fileSkin = chosen.fileSkin;
