@@ -109,7 +109,7 @@ void TestClockMenus::itemsInOrder()
                                  u"-"_s, u"popupStart"_s, u"popupPause"_s, u"popupStop"_s, u"popupCancelSnooze"_s,
                                  u"-"_s, u"popupBottom"_s, u"popupTop"_s, u"popupLock"_s, u"-"_s, u"popupOpt"_s, u"-"_s,
                                  u"popupExit"_s}));
-    QCOMPARE(groups, (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 3}));
+    QCOMPARE(groups, (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 3}));
 
     const QList<std::pair<QString, MenuCommand>> commands{
         {u"popupClipClear"_s, MenuCommand::ClipClear}, {u"popupMove"_s, MenuCommand::Move},
