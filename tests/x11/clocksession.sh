@@ -137,3 +137,22 @@ open_options() {
   xdotool windowactivate --sync "$dialog" 2>/dev/null || true
   sleep 0.3
 }
+
+# The visible window named $1 (a pattern), whether one is shown, whether none is.
+found() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+shown() { [ -n "$(found "$1")" ]; }
+gone() { ! shown "$1"; }
+
+# The managed windows, bottom first.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
+# Whether window $1 is stacked above window $2.
+above() {
+  local list i=0 a=-1 b=-1
+  read -r -a list < <(stacking)
+  for w in "${list[@]}"; do
+    [ "$((w))" = "$(($1))" ] && a=$i
+    [ "$((w))" = "$(($2))" ] && b=$i
+    i=$((i + 1))
+  done
+  [ "$a" -gt "$b" ] && [ "$b" -ge 0 ]
+}

@@ -13,10 +13,6 @@ shots=$(cd "$(dirname "$hv")/.." && pwd)/screenshots
 # shellcheck source=tests/x11/clocksession.sh
 . "$here/clocksession.sh"
 
-found() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-shown() { [ -n "$(found "$1")" ]; }
-gone() { ! shown "$1"; }
-
 # A message record (standard list, every weekday) due the given seconds from now.
 record_in() {
   printf '1111111_1_%s_0_00_01_0000_0043_0003_%s\r\n' "$(date -d "+$1 seconds" +%H_%M_%S)" "$2"
@@ -50,19 +46,6 @@ screenshot() {
   mkdir -p "$shots"
   xwd -silent -id "$frame" > "$data/shot.xwd"
   python3 "$here/xwd2png.py" "$data/shot.xwd" "$shots/$2" || fail "the screenshot $2 could not be written"
-}
-
-stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
-# Whether window $1 is stacked above window $2.
-above() {
-  local list i=0 a=-1 b=-1
-  read -r -a list < <(stacking)
-  for w in "${list[@]}"; do
-    [ "$((w))" = "$(($1))" ] && a=$i
-    [ "$((w))" = "$(($2))" ] && b=$i
-    i=$((i + 1))
-  done
-  [ "$a" -gt "$b" ] && [ "$b" -ge 0 ]
 }
 
 # A second argument "alarm": the message offers Snooze too.

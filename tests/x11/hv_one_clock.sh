@@ -28,7 +28,6 @@ on_top() {
   [ -n "$top" ] && [ "$((top))" = "$wid" ]
 }
 at_home() { [ "$(geometry | cut -d' ' -f1-2)" = "700 400" ]; }
-stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //'; }
 
 timings=""
 # A second clock on the folder while the first runs: ends at once with 0 and one line on

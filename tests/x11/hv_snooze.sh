@@ -11,9 +11,6 @@ here=$(dirname "$0")
 . "$here/clocksession.sh"
 
 caption='^Standard timer \(No\. 1\)$'
-found() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-shown() { [ -n "$(found "$1")" ]; }
-gone() { ! shown "$1"; }
 snoozes() { tr -d '\r' < "$data/s010Snooze.dat" 2>/dev/null | grep -c . || true; }
 
 # For up to the given seconds however long each try takes on a loaded machine.

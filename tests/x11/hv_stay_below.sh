@@ -18,23 +18,6 @@ has_state() { wm_state | grep -q "_NET_WM_STATE_$1\b"; }
 below_only() { has_state BELOW && ! has_state ABOVE; }
 at_home() { [ "$(geometry | cut -d' ' -f1-2)" = "300 200" ]; }
 
-stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
-# Whether window $1 is stacked above window $2.
-above() {
-  local list i=0 a=-1 b=-1
-  read -r -a list < <(stacking)
-  for w in "${list[@]}"; do
-    [ "$((w))" = "$(($1))" ] && a=$i
-    [ "$((w))" = "$(($2))" ] && b=$i
-    i=$((i + 1))
-  done
-  [ "$a" -gt "$b" ] && [ "$b" -ge 0 ]
-}
-
-found() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
-shown() { [ -n "$(found "$1")" ]; }
-gone() { ! shown "$1"; }
-
 open_menu() {
   local x y
   read -r x y _ _ < <(geometry)
