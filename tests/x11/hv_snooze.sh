@@ -42,6 +42,8 @@ wait_until gone "$caption" || fail "Alt+S did not close the message"
 # The snooze outlives the clock.
 kill -TERM "$pid"
 wait_for_exit || fail "the clock did not end cleanly"
+# A clock started within the alarm's own second would rightly fire the record again.
+sleep 2
 start_clock
 [ "$(snoozes)" = 1 ] || fail "the clock started again dropped the snooze"
 sleep 5
