@@ -156,3 +156,19 @@ above() {
   done
   [ "$a" -gt "$b" ] && [ "$b" -ge 0 ]
 }
+
+# A message record (standard list, every weekday) due the given seconds from now.
+record_in() {
+  printf '1111111_1_%s_0_00_01_0000_0043_0003_%s\r\n' "$(date -d "+$1 seconds" +%H_%M_%S)" "$2"
+}
+
+# Like wait_until, for up to the given seconds however long each try takes on a loaded machine.
+wait_seconds() {
+  local until=$(($(date +%s) + $1))
+  shift
+  while [ "$(date +%s)" -le "$until" ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}

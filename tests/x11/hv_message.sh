@@ -13,11 +13,6 @@ shots=$(cd "$(dirname "$hv")/.." && pwd)/screenshots
 # shellcheck source=tests/x11/clocksession.sh
 . "$here/clocksession.sh"
 
-# A message record (standard list, every weekday) due the given seconds from now.
-record_in() {
-  printf '1111111_1_%s_0_00_01_0000_0043_0003_%s\r\n' "$(date -d "+$1 seconds" +%H_%M_%S)" "$2"
-}
-
 # Frame of a managed window: "left top width height" from its client geometry and
 # _NET_FRAME_EXTENTS (left, right, top, bottom).
 # (xdotool's geometry of a framed window is off by the frame.)
@@ -57,17 +52,6 @@ click_ok() {
   local middle=$((x + w / 2))
   [ "${2:-}" = alarm ] && middle=$((middle - 42))
   xdotool mousemove "$middle" $((y + h - 20)) click 1
-}
-
-# Like wait_until, for up to the given seconds however long each try takes on a loaded machine.
-wait_seconds() {
-  local until=$(($(date +%s) + $1))
-  shift
-  while [ "$(date +%s)" -le "$until" ]; do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 # Alarms of a timer record: two shows of the message, each closed by a key.

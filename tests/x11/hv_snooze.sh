@@ -13,17 +13,6 @@ here=$(dirname "$0")
 caption='^Standard timer \(No\. 1\)$'
 snoozes() { tr -d '\r' < "$data/s010Snooze.dat" 2>/dev/null | grep -c . || true; }
 
-# For up to the given seconds however long each try takes on a loaded machine.
-wait_seconds() {
-  local until=$(($(date +%s) + $1))
-  shift
-  while [ "$(date +%s)" -le "$until" ]; do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
 start_window_manager
 # A message record (standard list, every weekday) due once the clock has surely started.
 printf '1111111_1_%s_0_00_01_0000_0043_0005_Wake!\r\n' "$(date -d '+6 seconds' +%H_%M_%S)" > "$data/s001Stan.dat"

@@ -47,22 +47,6 @@ activate_other() {
   sleep 0.3
 }
 
-# A message record (standard list, every weekday) due the given seconds from now.
-record_in() {
-  printf '1111111_1_%s_0_00_01_0000_0043_0003_%s\r\n' "$(date -d "+$1 seconds" +%H_%M_%S)" "$2"
-}
-
-# Like wait_until, for up to the given seconds however long each try takes on a loaded machine.
-wait_seconds() {
-  local until=$(($(date +%s) + $1))
-  shift
-  while [ "$(date +%s)" -le "$until" ]; do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 start_window_manager
 write_settings 300 200 frmTopCheck=1 hvSaveLimit=0 titleChange=0 popMoveCount=3
 start_clock
